@@ -1,0 +1,276 @@
+// The game window frmTalvoran: the whole state of a game and every game procedure. The
+// procedures are defined in the folders of their subsystems; they talk through these variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/aufzaehlungen.h"
+#include "music/mci_play.h"
+#include "platform/platform.h"
+#include "ui/bilderliste.h"
+#include "ui/farben.h"
+#include "ui/tabelle.h"
+#include "ui/text.h"
+#include "ui/zufall.h"
+
+namespace talvoran {
+
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
+using Flag = std::int16_t;
+
+// One ship. Fields in the order of the saved game.
+struct Schiff {
+    Integer Zustand = 0;
+    Integer Bewaffnung = 0;
+    Single Treibstoff = 0;
+    Integer TankGroesse = 0;
+    Integer Schaden = 0;
+    std::string TypName;     // empty: a free record
+    std::string TypKuerzel;  // empty: no ship, every ship loop skips the record
+    Tabelle<Integer, 1, 25> Ladung;
+    Integer Beladung = 0;
+    Integer Laderaum = 0;
+    Integer Partner = 0;
+    Integer ZielStern = 0;
+    Integer HerkunftStern = 0;
+    Integer Restdauer = 0;
+    Integer Besitzer = 0;
+    Flag SuperspritAktiv = 0;
+    bool operator==(const Schiff&) const = default;
+};
+
+// One planet. Fields in the order of the saved game.
+struct Stern {
+    std::string Name;
+    Integer Orbit = 0;
+    Integer X = 0;
+    Integer Y = 0;
+    Long Bestand = 0;
+    Integer Produktion = 0;
+    Integer Ware = 0;
+    Integer Preis = 0;
+    Flag Portal = 0;
+    bool operator==(const Stern&) const = default;
+};
+
+// A clickable area; a click hits only strictly inside.
+struct KlickZone {
+    Single X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    Long SchiffNr = 0;
+    Long SternNr = 0;
+};
+
+struct StatusZone {
+    Single X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::string Beschriftung;  // empty: the zone is inert
+};
+
+class frmTalvoran : public plat::EventSink {
+public:
+    explicit frmTalvoran(plat::Platform& fenster);
+    frmTalvoran(const frmTalvoran&) = delete;
+    frmTalvoran& operator=(const frmTalvoran&) = delete;
+
+    // ---- Galaxy --------------------------------------------------------------------------
+    Tabelle<Stern, 1, 4010> Sterne;
+    Integer SternAnzahl10 = 0;
+    Single Startzufall = 0;
+    Tabelle<Integer, 1, 5> DTWOrt;
+    Integer DTWStufe = 0;
+
+    // ---- Ships ---------------------------------------------------------------------------
+    Tabelle<Schiff, 1, 1011> Schiffe;
+    Integer AnzahlSchiffe = 0;
+    Tabelle2<Integer, 1, 7, 1, 6> Werftliste;
+    Integer SchiffCursor = 0;
+
+    // ---- Players -------------------------------------------------------------------------
+    Integer AnzahlSpieler = 0;
+    Integer AktuellerSpieler = 0;
+    Tabelle<std::string, 1, 7> SpielerName;
+    Tabelle<Long, 1, 6> Geld;
+    Tabelle<Integer, 1, 6> Kredit;
+    Tabelle<Integer, 1, 6> Rang;
+    Tabelle<Integer, 1, 6> Orden;
+    Tabelle2<Integer, 1, 20, 1, 6> Lager;
+    Tabelle<Long, 1, 6> ForschungRest;
+    Tabelle2<Flag, 1, 15, 1, 6> Erfindung;
+    Tabelle2<Long, 1, 21, 1, 6> Statistik;
+
+    // ---- Home market ---------------------------------------------------------------------
+    Tabelle<Integer, 1, 20> MarktPreis;
+    Tabelle<Integer, 1, 20> AltPreis;
+    Tabelle<Integer, 1, 20> Bedarf;
+    Integer Nachfrage = 0;
+
+    // ---- Year, events and switches -------------------------------------------------------
+    Long Jahr = 0;
+    Tabelle<Integer, 1, 5> EreignisJahre;
+    Tabelle<Long, 1, 15> ErfindungKosten;
+    Integer JahresMusik = 0;
+    Integer AussetzenJahre = 0;
+    Flag SoundAn = 0;
+    Flag ProduktionAn = 0;
+    Flag Zeitlimit = 0;
+    Integer RestZeit = 0;
+    Flag SpeichernAmRundenende = 0;
+    Flag BeendenNachSpeichern = 0;
+
+    // ---- Message queue -------------------------------------------------------------------
+    Tabelle<std::string, 1, 200> MeldungText;
+    Tabelle<Farbwert, 1, 200> MeldungFarbe;
+    Tabelle<Long, 1, 200> MeldungStern;
+    Integer MeldungAnzahl = 0;
+    Integer MeldungSeite = 0;
+
+    // ---- Input and dialogues -------------------------------------------------------------
+    Flag TasteGedrueckt = 0;
+    Integer TastenCode = 0;
+    std::string TastenZeichen;
+    Long Ergebnis = 0;
+    Tabelle<std::string, 1, 10> AuswahlTexte;
+    Tabelle<std::string, 1, 1> BuchstabenKuerzel;
+    Tabelle<std::string, 1, 100> Spielstaende;
+    Long SpielstandPos = 0;
+
+    // ---- Mouse picks and screens ---------------------------------------------------------
+    std::string BildschirmName;
+    Tabelle<KlickZone, 1, 20> KlickZonen;
+    Tabelle<StatusZone, 1, 20> StatusZonen;
+    Long StatusFilter = 0;
+    Long StatusSpalte = 0;
+    Long StatusSortierung = 0;
+    Flag KlickTreffer = 0;
+    Long KlickSchiff = 0;
+    Long KlickStern = 0;
+    Long KlickKarte = 0;
+
+    // ---- Constant tables -----------------------------------------------------------------
+    Tabelle<std::string, 1, 5> WerftAuftrag;
+    Tabelle<std::string, 1, 6> SchiffTypName;
+    Tabelle<std::string, 1, 6> SchiffTypKuerzel;
+    Tabelle<Integer, 1, 6> SchiffPreis;
+    Tabelle<std::string, 1, 9> RangTitel;
+    Tabelle<Long, 1, 9> RangSchwelle;
+    Tabelle<std::string, 1, 20> WarenName;
+    Tabelle<Integer, 1, 20> Grundpreis;
+    Tabelle<std::string, 1, 12> MenueTexte;
+    Tabelle<std::string, 1, 12> MenueKuerzel;
+    Tabelle<std::string, 0, 9> RoemischeZahl;
+
+    // ---- Window, controls and module ----------------------------------------------------
+    plat::Platform& Fenster;
+    Bilderliste ImageList1;
+    Zufall Zufallsgenerator;
+    MciPlay Mci;
+
+    // ---- Window events (ui, frame) -------------------------------------------------------
+    void Form_Load();
+    void tmrStart_Timer();
+    void tmrZeit_Timer();
+    void Form_KeyDown(Integer KeyCode, Integer Shift);
+    void Form_KeyPress(Integer KeyAscii);
+    void Form_MouseUp(Integer Button, Integer Shift, Single MausX, Single MausY);
+    void Form_QueryUnload(Integer& Cancel, Integer UnloadMode);
+
+    // ---- Print-at and input fields (ui) --------------------------------------------------
+    void TEXT_AUSGABE(const std::string& Text, Integer Groesse, Integer PosX, Integer PosY, Farbwert Farbe);
+    void TEXT_AUSGABE_MARKIERT(const std::string& Text, Integer Groesse, Integer PosX, Integer PosY, Farbwert Hintergrund,
+                               Farbwert Farbe);
+    void JA_NEIN_ABFRAGE(Flag& Vorgabe, Integer PosX, Integer PosY, Integer Groesse, Farbwert Farbe);
+    void AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, Integer Letzter, Integer PosX, Integer PosY,
+                         Integer Groesse, Farbwert Farbe, Long& Startposition, const TextListe& Tastenkuerzel);
+    void ZAHL_EINGABE(Integer Minimum, Long Maximum, Integer PosX, Integer PosY, Integer Groesse, Farbwert Farbe,
+                      Integer Stellen, Integer Vorgabe, Integer SchiffNr);
+    // The purchase limit of the number field's "M" key for a ship.
+    Long Kauflimit(Integer SchiffNr) const;
+
+    // ---- Game frame (frame) --------------------------------------------------------------
+    void VORBELEGUNG_VARIABLEN();
+    void SCHIFF_NEU(Integer SchiffTyp);
+    void NEUES_SPIEL();
+    void SPIELZUEGE();
+    void AUSSETZEN();
+    void SPIEL_SICHERN();
+    void SPIEL_LADEN();
+    void RAHMEN_NEUES_SPIEL();
+    void RAHMEN_LADEN();
+    void BARGELD_ANZEIGEN();
+
+    // ---- Galaxy and navigation (galaxy) --------------------------------------------------
+    void STERNE_NEU();
+    Integer ENTFERNUNG(Integer AnfPlanet, Integer ZielPlanet);
+    void STERNKARTE_ZEICHNEN();
+    void STERNLISTE();
+    void ZIELAUSWAHL();
+
+    // ---- Round and year (simulation) -----------------------------------------------------
+    void RUNDE_AUSWERTEN();
+    void JAHRESABSCHLUSS();
+    void KAMPF_AUSWERTEN();
+    void SCHIFFE_BEWEGEN();
+    void NACH_DER_SCHIFFSSCHLEIFE();
+    void MELDUNGEN_ANZEIGEN();
+    // The one place where a line joins the message queue; a 201st line is dropped.
+    void MELDUNG_ANHAENGEN(const std::string& Text, Farbwert Farbe, Long Stern = -1);
+
+    // ---- Fleet (fleet) -------------------------------------------------------------------
+    void RAUMSCHIFFE_ANWEISEN();
+    void SPACEDOCKS_ANFUNKEN();
+    void SCHIFF_VERKAUFEN();
+
+    // ---- Economy and reports (economy) ---------------------------------------------------
+    void WAREN_VERKAUFEN();
+    void LAGER_ANZEIGEN();
+    void FORSCHUNG_FINANZIEREN();
+    void KREDIT_AUFNEHMEN_ABZAHLEN();
+    void STATUS_ANZEIGEN();
+
+    // ---- Drawing and waiting, as every procedure uses them ------------------------------
+    plat::Surface& Flaeche() { return Fenster.Screen(); }
+    void Cls();
+    void Linie(int x1, int y1, int x2, int y2, Farbwert farbe);
+    void RahmenZeichnen(int x1, int y1, int x2, int y2, Farbwert farbe);
+    void KastenFuellen(int x1, int y1, int x2, int y2, Farbwert farbe);
+    void Kreis(int x, int y, int radius, Farbwert farbe);
+    void BildKopieren(const std::string& schluessel, int x, int y);
+    void SetzeLinienbreite(int breite) { Flaeche().SetLineWidth(breite); }
+    void SetzeFuellungVoll(bool voll) { Flaeche().SetFillSolid(voll); }
+    void SetzeFuellfarbe(Farbwert farbe) { Flaeche().SetFillColor(Bildpunkt(farbe)); }
+    int Textbreite(const std::string& text) const { return Fenster.Screen().TextWidth(text); }
+    int Texthoehe(const std::string& text) const { return Fenster.Screen().TextHeight(text); }
+    // Lets pending window events through.
+    void DoEvents() { Fenster.ProcessEvents(); }
+    // A fixed pause that lets no events through.
+    void Pause(int ms) { Fenster.Sleep(ms); }
+    // Clear the key flag, then poll every 5 ms until a key is posted.
+    void AUF_TASTE_WARTEN();
+    // Ends the program at once; callers stop the music first.
+    [[noreturn]] void PROGRAMM_BEENDEN();
+
+    // One fresh uniform draw in [0, 1).
+    Single Rnd() { return Zufallsgenerator.Rnd(); }
+    // Seeds the generator from the clock (the headless driver's --seed stands in for it).
+    void Randomize() { Zufallsgenerator.Saeen(Fenster.ClockSeed()); }
+
+    // A planet's display name: the system's name and the numeral of its record.
+    std::string PlanetenName(long stern) const;
+    // A galaxy exists once the first system has its goods.
+    bool GalaxieVorhanden() const { return Sterne(11).Ware != 0; }
+    // Paths of the files beside the program.
+    std::string ProgrammOrdner() const { return Fenster.ProgramDir(); }
+
+    // ---- plat::EventSink -----------------------------------------------------------------
+    void KeyDown(int virtualKey) override;
+    void KeyPress(std::uint8_t ansiChar) override;
+    void MouseUp(int button, float x, float y) override;
+    void Timer(plat::TimerId id) override;
+    bool CloseQuery() override;
+    void MediaNotify(int message, int wParam) override;
+    bool InputPending() const override { return TasteGedrueckt != 0; }
+};
+
+}  // namespace talvoran

@@ -1,0 +1,271 @@
+// The real window: SDL2 video and events, presenting the retained surface when it changed.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "platform/keymap.h"
+#include "platform/platform.h"
+#include "platform/sdl_music.h"
+#include "platform/timers.h"
+
+namespace plat {
+
+namespace {
+
+constexpr Uint32 kMediaEventCode = 953;
+
+int VirtualKeyOf(const SDL_Keysym& k) {
+    SDL_Keycode s = k.sym;
+    if (s >= SDLK_a && s <= SDLK_z) return int(s - SDLK_a) + 'A';
+    if (s >= SDLK_0 && s <= SDLK_9) return int(s - SDLK_0) + '0';
+    if (s >= SDLK_F1 && s <= SDLK_F12) return vk::F1 + int(s - SDLK_F1);
+    switch (s) {
+        case SDLK_BACKSPACE: return vk::Back;
+        case SDLK_TAB: return vk::Tab;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
+        case SDLK_ESCAPE: return vk::Escape;
+        case SDLK_SPACE: return vk::Space;
+        case SDLK_PAGEUP: return vk::Prior;
+        case SDLK_PAGEDOWN: return vk::Next;
+        case SDLK_END: return vk::End;
+        case SDLK_HOME: return vk::Home;
+        case SDLK_LEFT: return vk::Left;
+        case SDLK_UP: return vk::Up;
+        case SDLK_RIGHT: return vk::Right;
+        case SDLK_DOWN: return vk::Down;
+        case SDLK_INSERT: return vk::Insert;
+        case SDLK_DELETE: return vk::Delete;
+        case SDLK_PERIOD: return vk::Period;
+        case SDLK_KP_PERIOD: return 110;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return vk::Shift;
+        case SDLK_LCTRL: case SDLK_RCTRL: return vk::Control;
+        case SDLK_LALT: case SDLK_RALT: return vk::Menu;
+        default: break;
+    }
+    // The number pad's digits type digits.
+    switch (k.scancode) {
+        case SDL_SCANCODE_KP_0: return '0';
+        case SDL_SCANCODE_KP_1: return '1';
+        case SDL_SCANCODE_KP_2: return '2';
+        case SDL_SCANCODE_KP_3: return '3';
+        case SDL_SCANCODE_KP_4: return '4';
+        case SDL_SCANCODE_KP_5: return '5';
+        case SDL_SCANCODE_KP_6: return '6';
+        case SDL_SCANCODE_KP_7: return '7';
+        case SDL_SCANCODE_KP_8: return '8';
+        case SDL_SCANCODE_KP_9: return '9';
+        default: break;
+    }
+    if (s > 0 && s < 0x100) return VirtualKeyForChar(static_cast<unsigned char>(s));
+    return 0;
+}
+
+std::string ExecutableDir() {
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? base : "./";
+    SDL_free(base);
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+
+class SdlPlatform : public Platform {
+public:
+    explicit SdlPlatform(const SdlOptions& o) {
+        programDir_ = o.programDir.empty() ? ExecutableDir() : o.programDir;
+        if (programDir_.back() != '/') programDir_ += '/';
+        start_ = std::chrono::steady_clock::now();
+    }
+    ~SdlPlatform() override {
+        music_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool Init(std::string& error) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        window_ = SDL_CreateWindow("Talvoran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::kWidth,
+                                   Surface::kHeight, SDL_WINDOW_SHOWN);
+        if (!window_) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshMs_ = 1000 / mode.refresh_rate;
+        SetIcon();
+        SDL_StartTextInput();
+        music_ = std::make_unique<SdlMusic>(kMediaEventCode);
+        surface_.Clear();
+        Present(true);
+        return true;
+    }
+
+    void ProcessEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        FireTimers();
+        PresentIfDue();
+    }
+
+    void Sleep(int ms) override {
+        auto until = NowMs() + std::uint64_t(std::max(ms, 0));
+        // What was drawn before a pause is shown during it.
+        if (surface_.IsDirty()) {
+            auto slot = lastPresent_ + refreshMs_;
+            if (slot > NowMs() && slot < until) SDL_Delay(Uint32(slot - NowMs()));
+            Present(false);
+        }
+        if (until > NowMs()) SDL_Delay(Uint32(until - NowMs()));
+    }
+
+    void WaitPoll() override {
+        // Sleep until something can happen: an event, a timer, or the next moment to present.
+        std::uint64_t now = NowMs();
+        std::uint64_t wake = now + 250;
+        if (auto t = timers_.NextDue()) wake = std::min(wake, std::max(*t, now + 1));
+        if (surface_.IsDirty()) wake = std::min(wake, std::max(lastPresent_ + refreshMs_, now + 1));
+        wake = std::max(wake, now + 5);
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(wake - now))) Handle(e);
+        ProcessEvents();
+    }
+
+    void SetTimer(TimerId id, int periodMs, bool enabled) override { timers_.Set(id, periodMs, enabled, NowMs()); }
+    bool TimerEnabled(TimerId id) const override { return timers_.Enabled(id); }
+
+    BoxAnswer MessageBox(BoxKind kind, const std::string& title, const std::string& text) override {
+        PresentIfDue();
+        std::string t = AnsiToUtf8(title), m = AnsiToUtf8(text);
+        SDL_MessageBoxButtonData yesNo[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Ja"},
+            {0, 2, "Nein"},
+        };
+        SDL_MessageBoxButtonData ok[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"},
+        };
+        Uint32 flags = kind == BoxKind::Error ? SDL_MESSAGEBOX_ERROR
+                       : kind == BoxKind::Exclamation ? SDL_MESSAGEBOX_WARNING
+                                                      : SDL_MESSAGEBOX_INFORMATION;
+        bool question = kind == BoxKind::YesNoQuestion;
+        SDL_MessageBoxData data{flags, window_, t.c_str(), m.c_str(), question ? 2 : 1, question ? yesNo : ok, nullptr};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = question ? 1 : 3;
+        // A box closed without a button keeps the game: for the close query that means saving.
+        if (question) return pressed == 2 ? BoxAnswer::No : BoxAnswer::Yes;
+        Present(true);
+        return BoxAnswer::Ok;
+    }
+
+    void SetCaption(const std::string& caption) override {
+        caption_ = caption;
+        SDL_SetWindowTitle(window_, AnsiToUtf8(caption).c_str());
+    }
+    std::string Caption() const override { return caption_; }
+    std::uintptr_t WindowHandle() const override { return reinterpret_cast<std::uintptr_t>(window_); }
+    std::uint64_t NowMs() const override {
+        return std::uint64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+    }
+    std::uint32_t ClockSeed() const override {
+        return std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    std::string ProgramDir() const override { return programDir_; }
+    std::string ProgramFileName() const override { return "Talvoran"; }
+    Music& Audio() override { return *music_; }
+
+    void Run() override {
+        for (;;) WaitPoll();
+    }
+
+private:
+    void SetIcon() {
+        auto icon = LoadBmp(programDir_ + "Bilder/Icon32.bmp");
+        if (!icon) return;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_RGB888);
+        if (!s) return;
+        SDL_SetColorKey(s, SDL_TRUE, 0);
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (sink_) sink_->KeyDown(VirtualKeyOf(e.key.keysym));
+                break;
+            case SDL_TEXTINPUT:
+                for (std::uint32_t cp : Utf8CodePoints(e.text.text))
+                    if (auto c = UnicodeToAnsi(cp); c && sink_) sink_->KeyPress(*c);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (sink_) sink_->MouseUp(e.button.button, float(e.button.x), float(e.button.y));
+                break;
+            case SDL_QUIT:
+                if (sink_ && !sink_->CloseQuery()) throw ProgramEnd{0};
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    Present(true);
+                break;
+            default:
+                if (e.type == SDL_USEREVENT && e.user.code == int(kMediaEventCode) && sink_)
+                    sink_->MediaNotify(int(kMediaEventCode), 1);
+                break;
+        }
+    }
+
+    void FireTimers() {
+        while (auto id = timers_.TakeDue(NowMs()))
+            if (sink_) sink_->Timer(*id);
+    }
+
+    void PresentIfDue() {
+        if (surface_.IsDirty() && NowMs() >= lastPresent_ + refreshMs_) Present(false);
+    }
+
+    void Present(bool whole) {
+        Rect r = surface_.TakeDirty();
+        if (whole) r = {0, 0, Surface::kWidth - 1, Surface::kHeight - 1};
+        if (r.Empty()) return;
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (!target) return;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(surface_.Pixels()),
+                                                              Surface::kWidth, Surface::kHeight, 32,
+                                                              Surface::kWidth * 4, SDL_PIXELFORMAT_RGB888);
+        if (!src) return;
+        SDL_Rect rect{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1};
+        SDL_BlitSurface(src, &rect, target, &rect);
+        SDL_FreeSurface(src);
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+        lastPresent_ = NowMs();
+    }
+
+    SDL_Window* window_ = nullptr;
+    std::string programDir_;
+    std::string caption_;
+    std::chrono::steady_clock::time_point start_;
+    std::uint64_t lastPresent_ = 0;
+    std::uint64_t refreshMs_ = 16;
+    Timers timers_;
+    std::unique_ptr<SdlMusic> music_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform(const SdlOptions& options) {
+    auto p = std::make_unique<SdlPlatform>(options);
+    std::string error;
+    if (!p->Init(error)) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Talvoran", ("Das Fenster kann nicht geöffnet werden: " + error).c_str(), nullptr);
+        return nullptr;
+    }
+    return p;
+}
+
+}  // namespace plat
