@@ -11,9 +11,12 @@
 namespace talvoran::test {
 
 struct TestSpiel {
-    explicit TestSpiel(const std::string& script = "", std::uint32_t seed = 1) {
+    // programDir: the folder that plays the program's folder (the build's by default; tests that
+    // write files pass a folder of their own, see EigenerOrdner).
+    explicit TestSpiel(const std::string& script = "", std::uint32_t seed = 1,
+                       const std::string& programDir = TALVORAN_PROGRAM_DIR) {
         plat::HeadlessOptions o;
-        o.programDir = TALVORAN_PROGRAM_DIR;
+        o.programDir = programDir;
         o.scriptText = script;
         o.hasSeed = true;
         o.seed = seed;
@@ -39,6 +42,9 @@ struct TestSpiel {
     std::unique_ptr<plat::HeadlessPlatform> fenster;
     std::unique_ptr<frmTalvoran> form;
 };
+
+// A fresh program folder below the test's temporary folder, holding a copy of the planet list.
+std::string EigenerOrdner(const std::string& name);
 
 // The surface's 0xRRGGBB of a game colour, for pixel checks.
 inline std::uint32_t Px(Farbwert f) { return Bildpunkt(f); }
