@@ -284,6 +284,7 @@ void HeadlessPlatform::NotePrint(int size, int x, int y, std::uint32_t rgb, cons
     char head[48];
     std::snprintf(head, sizeof head, "%d %d %d %06X ", size, x, y, unsigned(rgb & 0xFFFFFF));
     log_.push_back(head + AnsiToUtf8(ansiText));
+    if (printHook) printHook(AnsiToUtf8(ansiText));
 }
 
 }  // namespace plat

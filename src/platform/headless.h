@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     const std::vector<std::string>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
     HeadlessMusic& HeadlessAudio() { return music_; }
+    // Called at every print-at call before its events are let through; a test can post input
+    // there, as if it arrived while the text was being printed.
+    std::function<void(const std::string& utf8Text)> printHook;
     // Counts the waits for input; a test can see that the game is waiting.
     std::uint64_t WaitCount() const { return waits_; }
 

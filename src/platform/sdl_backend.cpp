@@ -8,6 +8,7 @@
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/sdl_music.h"
+#include "platform/sdl_tasten.h"
 #include "platform/timers.h"
 
 namespace plat {
@@ -15,52 +16,6 @@ namespace plat {
 namespace {
 
 constexpr Uint32 kMediaEventCode = 953;
-
-int VirtualKeyOf(const SDL_Keysym& k) {
-    SDL_Keycode s = k.sym;
-    if (s >= SDLK_a && s <= SDLK_z) return int(s - SDLK_a) + 'A';
-    if (s >= SDLK_0 && s <= SDLK_9) return int(s - SDLK_0) + '0';
-    if (s >= SDLK_F1 && s <= SDLK_F12) return vk::F1 + int(s - SDLK_F1);
-    switch (s) {
-        case SDLK_BACKSPACE: return vk::Back;
-        case SDLK_TAB: return vk::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
-        case SDLK_ESCAPE: return vk::Escape;
-        case SDLK_SPACE: return vk::Space;
-        case SDLK_PAGEUP: return vk::Prior;
-        case SDLK_PAGEDOWN: return vk::Next;
-        case SDLK_END: return vk::End;
-        case SDLK_HOME: return vk::Home;
-        case SDLK_LEFT: return vk::Left;
-        case SDLK_UP: return vk::Up;
-        case SDLK_RIGHT: return vk::Right;
-        case SDLK_DOWN: return vk::Down;
-        case SDLK_INSERT: return vk::Insert;
-        case SDLK_DELETE: return vk::Delete;
-        case SDLK_PERIOD: return vk::Period;
-        case SDLK_KP_PERIOD: return 110;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return vk::Shift;
-        case SDLK_LCTRL: case SDLK_RCTRL: return vk::Control;
-        case SDLK_LALT: case SDLK_RALT: return vk::Menu;
-        default: break;
-    }
-    // The number pad's digits type digits.
-    switch (k.scancode) {
-        case SDL_SCANCODE_KP_0: return '0';
-        case SDL_SCANCODE_KP_1: return '1';
-        case SDL_SCANCODE_KP_2: return '2';
-        case SDL_SCANCODE_KP_3: return '3';
-        case SDL_SCANCODE_KP_4: return '4';
-        case SDL_SCANCODE_KP_5: return '5';
-        case SDL_SCANCODE_KP_6: return '6';
-        case SDL_SCANCODE_KP_7: return '7';
-        case SDL_SCANCODE_KP_8: return '8';
-        case SDL_SCANCODE_KP_9: return '9';
-        default: break;
-    }
-    if (s > 0 && s < 0x100) return VirtualKeyForChar(static_cast<unsigned char>(s));
-    return 0;
-}
 
 std::string ExecutableDir() {
     char* base = SDL_GetBasePath();
@@ -84,6 +39,8 @@ public:
     }
 
     bool Init(std::string& error) {
+        // The surface is drawn in software; a GL-backed window framebuffer would only cost memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
             return false;
@@ -196,7 +153,7 @@ private:
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_KEYDOWN:
-                if (sink_) sink_->KeyDown(VirtualKeyOf(e.key.keysym));
+                if (sink_) sink_->KeyDown(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
                 break;
             case SDL_TEXTINPUT:
                 for (std::uint32_t cp : Utf8CodePoints(e.text.text))

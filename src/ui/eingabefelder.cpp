@@ -107,6 +107,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
             if (k >= Erster && k <= Letzter) Ergebnis = k;
             TasteGedrueckt = Aus;
             zeigen();
+            if (TasteGedrueckt == An) return;
             continue;
         }
         const std::string zeichen = ZeichenDerTaste(TastenCode);
@@ -194,6 +195,8 @@ void frmTalvoran::ZAHL_EINGABE(Integer Minimum, Long Maximum, Integer PosX, Inte
         } else {
             TasteGedrueckt = Aus;
         }
+        // A key posted while the value was shown after a cleared flag ends the field like Enter.
+        if (TasteGedrueckt == An) return;
     }
 }
 

@@ -1,0 +1,66 @@
+// The intro in virtual time: the title letter by letter, the ticker, and keys that end it or not.
+#include <gtest/gtest.h>
+
+#include "support/spiel.h"
+
+namespace talvoran::test {
+namespace {
+
+int Zaehle(const std::vector<std::string>& log, const std::string& anfang) {
+    int n = 0;
+    for (const auto& z : log) n += z.rfind(anfang, 0) == 0;
+    return n;
+}
+
+TEST(Intro, TitleLetterByLetterThenTheWholeTickerThenTheStartQuestion) {
+    TestSpiel t;
+    ASSERT_EQ(t.Laufen().exitCode, 0);
+    const auto& log = t.fenster->Log();
+    // 26 title letters and 26 '=', 16 pixels apart from x 304.
+    EXPECT_EQ(log[0], "20 304 30 00FF00  ");
+    EXPECT_EQ(log[1], "20 304 60 00FF00 =");
+    EXPECT_EQ(log[4], "20 336 30 00FF00 T");
+    EXPECT_EQ(log[51], "20 704 60 00FF00 =");
+    EXPECT_EQ(Zaehle(log, "15 125 160 00FF00 "), 385);
+    EXPECT_EQ(log[52], "15 125 160 00FF00 " + std::string(64, ' '));
+    EXPECT_EQ(log[53], "15 125 160 00FF00 " + std::string(63, ' ') + "2");
+    EXPECT_EQ(log[log.size() - 2], "15 120 230 FF0000 Neues Spiel?");
+    EXPECT_EQ(log.back(), "15 300 230 FF0000   ja");
+    // Start timer 100 ms, title 26 x 100 ms, ticker 385 x 150 ms, then the field's first poll.
+    EXPECT_EQ(t.fenster->NowMs(), 100u + 2600u + 385u * 150u + 5u);
+    EXPECT_EQ(t.f().BuchstabenKuerzel(1), "*");
+    EXPECT_EQ(t.f().SoundAn, An);
+    EXPECT_EQ(t.f().ProduktionAn, An);
+}
+
+TEST(Intro, AKeyDuringTheTitleIsForgotten) {
+    TestSpiel t("at 1000 key A\n");
+    ASSERT_EQ(t.Laufen().exitCode, 0);
+    EXPECT_EQ(Zaehle(t.fenster->Log(), "15 125 160 00FF00 "), 385);
+}
+
+TEST(Intro, AKeyDuringTheTickerEndsItAfterTheCurrentStep) {
+    // Step 16 runs from 4950 to 5100 ms; the key comes at 5000.
+    TestSpiel t("at 5000 key space\n");
+    ASSERT_EQ(t.Laufen().exitCode, 0);
+    EXPECT_EQ(Zaehle(t.fenster->Log(), "15 125 160 00FF00 "), 16);
+    EXPECT_EQ(t.fenster->NowMs(), 5105u);
+    // The start question dropped the key: it still offers "  ja".
+    EXPECT_EQ(t.fenster->Log().back(), "15 300 230 FF0000   ja");
+}
+
+TEST(Intro, ThePirateShipSlidesOnePixelEvery50Ms) {
+    TestSpiel t("at 2800 key space\n");  // ends after the first step
+    ASSERT_EQ(t.Laufen().exitCode, 0);
+    // After step 1 the ship's last copy stands at x 1028 - 3 = 1025: outside the window.
+    TestSpiel u("at 3100 key space\n");  // ends after step 3: last copy at 1028 - 9 = 1019
+    ASSERT_EQ(u.Laufen().exitCode, 0);
+    const plat::Picture& schiff = *u.f().ImageList1.Bild("Piraten");
+    int gleich = 0;
+    for (int y = 0; y < 68; ++y)
+        for (int x = 0; x < 5; ++x) gleich += u.flaeche().PixelAt(1019 + x, 80 + y) == schiff.At(x, y);
+    EXPECT_EQ(gleich, 5 * 68);
+}
+
+}  // namespace
+}  // namespace talvoran::test
