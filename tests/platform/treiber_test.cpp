@@ -1,0 +1,50 @@
+// The headless driver as later checks use it: options, outputs and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/surface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+    int code;
+    std::string log;
+};
+
+Lauf Treiber(const std::string& script, const std::string& extra = "") {
+    fs::path dir = fs::path(::testing::TempDir()) / "treiber";
+    fs::create_directories(dir);
+    std::ofstream(dir / "s.txt") << script;
+    std::string cmd = std::string(TALVORAN_PROGRAM_DIR) + "/talvoran-headless --dir " + TALVORAN_PROGRAM_DIR +
+                      " --script " + (dir / "s.txt").string() + " --seed 5 --shot " + (dir / "s.bmp").string() +
+                      " --log " + (dir / "l.txt").string() + " " + extra + " 2>/dev/null";
+    fs::remove(dir / "l.txt");
+    int status = std::system(cmd.c_str());
+    std::stringstream log;
+    log << std::ifstream(dir / "l.txt").rdbuf();
+    return {WEXITSTATUS(status), log.str()};
+}
+
+TEST(Treiber, RunsUntilTheScriptIsUsedUpAndWritesShotAndLog) {
+    Lauf l = Treiber("at 3000 key space\n");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_NE(l.log.find("15 120 230 FF0000 Neues Spiel?\n"), std::string::npos);
+    auto shot = plat::LoadBmp((fs::path(::testing::TempDir()) / "treiber" / "s.bmp").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1024);
+    EXPECT_EQ(shot->height, 768);
+}
+
+TEST(Treiber, ExitCodesTellHowTheRunEnded) {
+    EXPECT_EQ(Treiber("", "--max-ms 500").code, 3);
+    EXPECT_EQ(Treiber("key nonsense\n").code, 1);
+    EXPECT_NE(Treiber("", "--max-ms 500").log.size(), 0u) << "outputs are written however the run ends";
+}
+
+}  // namespace
