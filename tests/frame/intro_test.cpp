@@ -62,5 +62,15 @@ TEST(Intro, ThePirateShipSlidesOnePixelEvery50Ms) {
     EXPECT_EQ(gleich, 5 * 68);
 }
 
+TEST(Intro, TheMovingShipLeavesNoTrail) {
+    TestSpiel t("at 7100 key space
+");  // ends after step 30: last copy at 1028 - 90 = 938
+    ASSERT_EQ(t.Laufen().exitCode, 0);
+    int hell = 0;
+    for (int y = 80; y < 148; ++y)
+        for (int x = 938 + 69; x < 1024; ++x) hell += t.flaeche().PixelAt(x, y) != 0;
+    EXPECT_EQ(hell, 0);
+}
+
 }  // namespace
 }  // namespace talvoran::test
