@@ -63,8 +63,7 @@ TEST(Intro, ThePirateShipSlidesOnePixelEvery50Ms) {
 }
 
 TEST(Intro, TheMovingShipLeavesNoTrail) {
-    TestSpiel t("at 7100 key space
-");  // ends after step 30: last copy at 1028 - 90 = 938
+    TestSpiel t("at 7100 key space\n");  // ends after step 30: last copy at 1028 - 90 = 938
     ASSERT_EQ(t.Laufen().exitCode, 0);
     int hell = 0;
     for (int y = 80; y < 148; ++y)
