@@ -1,7 +1,91 @@
+// A new ship for the player on turn: the first free record, a place in the spacedock queue, the
+// type's starting values and its price.
+#include <array>
+#include <cstdint>
+
 #include "frame/frm_talvoran.h"
 
 namespace talvoran {
 
-void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {}
+void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
+    const int p = AktuellerSpieler;
+
+    // 1.
+    const int plaetze = Erfindung(ErfindungSpacedocks, p) == An ? 7 : 5;
+
+    // 2. Freed records are taken first, so record numbers stay low.
+    int i = 1;
+    while (i < GesperrterSchiffsplatz && !Schiffe(i).TypName.empty()) ++i;
+
+    // 3. Record 1000 is never used: nothing is created, charged or queued.
+    if (i == GesperrterSchiffsplatz) {
+        TEXT_AUSGABE("Zu viele Schiffe!", 15, 50, 630, Weiss);
+        DoEvents();
+        Pause(1000);
+        return;
+    }
+
+    // 4.
+    if (i > AnzahlSchiffe) AnzahlSchiffe = Integer(i);
+
+    // 5. The queue stays ascending: i goes behind the last smaller record, the larger ones move up.
+    // The last slot is overwritten, which is why callers insert only into a queue with room.
+    for (int k = plaetze; k >= 2; --k) {
+        const Integer davor = Werftliste(k - 1, p);
+        if (davor > 0 && davor < i) {
+            Werftliste(k, p) = Integer(i);
+            break;
+        }
+        if (davor > 0) Werftliste(k, p) = davor;
+        if (k == 2) Werftliste(1, p) = Integer(i);
+    }
+
+    // 6. The type's code, years in the spacedocks, hold and weapons.
+    struct Typwerte {
+        const char* kuerzel;
+        Integer restdauer;
+        Integer laderaum;
+        Integer bewaffnung;
+    };
+    static const std::array<Typwerte, 6> typen = {{
+        {"SST ", 10, 10, 0},
+        {"TST ", 10, 10, 0},
+        {"FSS ", 16, 0, 4},
+        {" XS ", 16, 0, 0},
+        {"TSR ", 19, 90, 0},
+        {"XXL ", 25, 200, 0},
+    }};
+    const Typwerte& w = typen.at(std::size_t(SchiffTyp - 1));
+    Schiff& s = Schiffe(i);
+    s.TypKuerzel = w.kuerzel;
+    s.Restdauer = w.restdauer;
+    s.Laderaum = w.laderaum;
+    s.Bewaffnung = w.bewaffnung;
+
+    // 7. The price is charged at once; cash may become negative.
+    const Integer preis = SchiffPreis(SchiffTyp);
+    Geld(p) = Long(std::int64_t(Geld(p)) - preis);
+    if (AnzahlSpieler == 1) {
+        Statistik(WerftZahlungen, EinzelspielerSpalte) += preis;
+        Statistik(WerftZahlungBau, EinzelspielerSpalte) += preis;
+    }
+
+    // 8. Every other field, so that nothing of a former ship in this record remains.
+    s.TypName = SchiffTypName(SchiffTyp);
+    s.Treibstoff = 30.0f;
+    s.TankGroesse = 30;
+    s.SuperspritAktiv = Aus;
+    s.Schaden = 0;
+    s.Zustand = ZustandWerftBau;
+    s.ZielStern = SolIII;
+    s.Besitzer = Integer(p);
+    s.Partner = 0;
+    s.HerkunftStern = 0;
+    s.Beladung = 0;
+    for (int l = 1; l <= 25; ++l) s.Ladung(l) = 0;
+
+    // 9. A player who has sold Flopse (goods 16) waits a fifth longer for the ship.
+    if (Statistik(16, p) > 0) s.Restdauer = Integer(s.Restdauer + Ganzzahl(s.Restdauer / 5.0));
+}
 
 }  // namespace talvoran
