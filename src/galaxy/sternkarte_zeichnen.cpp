@@ -1,7 +1,66 @@
+// The star map in the right-hand panel: SOL, every system, and each ship's target and route.
 #include "frame/frm_talvoran.h"
 
 namespace talvoran {
 
-void frmTalvoran::STERNKARTE_ZEICHNEN() {}
+namespace {
+
+// SOL at (750, 490), 1.25 pixels per map unit; the pixel is the nearest one, ties to even.
+int KarteX(const Stern& s) {
+    return int(Runden(750.0 + 1.25 * s.X));
+}
+int KarteY(const Stern& s) {
+    return int(Runden(490.0 + 1.25 * s.Y));
+}
+
+}  // namespace
+
+void frmTalvoran::STERNKARTE_ZEICHNEN() {
+    // 1.
+    KastenFuellen(502, 245, 998, 738, Schwarz);
+
+    // 2. SOL.
+    SetzeLinienbreite(1);
+    SetzeFuellfarbe(Weiss);
+    SetzeFuellungVoll(true);
+    Kreis(750, 490, 2, Weiss);
+
+    // 3.
+    DoEvents();
+
+    // 4. The star systems.
+    SetzeFuellfarbe(Gelb);
+    for (int s = 1; s <= SternAnzahl10 / 10; ++s) {
+        const Stern& stern = Sterne(10 * s + 1);
+        Kreis(KarteX(stern), KarteY(stern), 1, Gelb);
+    }
+
+    // 5.
+    DoEvents();
+
+    // 6. Ships in record order, so the highest record's colour shows on a shared target.
+    for (int i = 1; i <= AnzahlSchiffe; ++i) {
+        const Schiff& schiff = Schiffe(i);
+        if (schiff.TypKuerzel.empty()) continue;
+        const Farbwert farbe = schiff.Besitzer == AktuellerSpieler  ? Cyan
+                               : schiff.Besitzer == BesitzerPiraten ? Grau
+                                                                    : Blau;
+        SetzeFuellfarbe(farbe);
+        // A teleporting ship (negative origin) has no route to show.
+        if (schiff.Zustand == ZustandUnterwegs && schiff.HerkunftStern > 0) {
+            const Stern& ziel = Sterne(schiff.ZielStern);
+            const Stern& herkunft = Sterne(schiff.HerkunftStern);
+            Linie(KarteX(ziel), KarteY(ziel), KarteX(herkunft), KarteY(herkunft), farbe);
+        }
+        // Ships at or bound for SOL III get no dot: SOL stays white.
+        if (schiff.ZielStern > SolIII) {
+            const Stern& ziel = Sterne(schiff.ZielStern);
+            Kreis(KarteX(ziel), KarteY(ziel), 1, farbe);
+        }
+    }
+
+    // 7.
+    DoEvents();
+}
 
 }  // namespace talvoran
