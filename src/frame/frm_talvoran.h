@@ -271,6 +271,10 @@ public:
     bool CloseQuery() override;
     void MediaNotify(int message, int wParam) override;
     bool InputPending() const override { return TasteGedrueckt != 0; }
+
+private:
+    // The message panel is being drawn; an F3 that arrives meanwhile asks for one more drawing.
+    bool meldungenZeichnenLaeuft = false, meldungenNochmalZeichnen = false;
 };
 
 }  // namespace talvoran

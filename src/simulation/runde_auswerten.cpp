@@ -1,7 +1,145 @@
+// One round, one year: the save hook, the year, the news queue, the home market, credit, the
+// planets' production, the ship steps and, when no skipped year follows, the market board and the
+// year's tune.
 #include "frame/frm_talvoran.h"
 
 namespace talvoran {
 
-void frmTalvoran::RUNDE_AUSWERTEN() {}
+namespace {
+
+// Lowest and highest home-market price per ton of goods 1..20.
+struct Preisgrenze {
+    int unten, oben;
+};
+constexpr Preisgrenze Preisgrenzen[20] = {
+    {0, 30},   {5, 35},   {8, 38},   {12, 52},  {18, 68},  {23, 80},  {28, 85},  {35, 110}, {40, 115},  {45, 130},
+    {50, 135}, {55, 140}, {60, 155}, {70, 165}, {80, 190}, {85, 195}, {90, 210}, {95, 225}, {100, 230}, {100, 245},
+};
+
+// The year's tune by JahresMusik (MusikNr), beside the program.
+const char* const JahresMusikDatei[6] = {
+    "",
+    "Musik/MeteorTalvoran.mid",
+    "Musik/LagerbrandTalvoran.mid",
+    "Musik/ErnennungTalvoran.mid",
+    "Musik/OrdenTalvoran.mid",
+    "Musik/DTWTalvoran.mid",
+};
+
+}  // namespace
+
+void frmTalvoran::RUNDE_AUSWERTEN() {
+    // 1. A lone player's spacedock slots count towards the statistics every year.
+    if (AnzahlSpieler == 1) {
+        const Long werftplaetze = Erfindung(ErfindungSpacedocks, 1) == An ? 7 : 5;
+        Statistik(WerftKapazitaet, EinzelspielerSpalte) += werftplaetze;
+    }
+
+    // 2.
+    Mci.MCI_Stop();
+
+    // 3. The save comes before the year advances: a game loaded from it runs this round again.
+    if (SpeichernAmRundenende == An) {
+        SPIEL_SICHERN();
+        SpeichernAmRundenende = Aus;
+    }
+
+    // 4., 5.
+    JahresMusik = MusikKeine;
+    Jahr += 1;
+    TEXT_AUSGABE("RUNDE   " + ZahlText(Jahr), 15, 30, 50, Gelb);
+
+    // 6. The news of the last round go; the colours stay, every new line sets its own.
+    for (int i = 1; i <= MeldungAnzahl; ++i) {
+        MeldungText(i).clear();
+        MeldungStern(i) = -1;
+    }
+    MeldungAnzahl = 0;
+    MeldungSeite = 1;
+
+    // 7.
+    JAHRESABSCHLUSS();
+
+    // 8. Demand and prices of the goods on the board: two draws each, the first taken whether or
+    // not the demand may grow.
+    for (int g = 1; g <= 20; ++g) {
+        if (AltPreis(g) <= -1) continue;
+        const Single r1 = Rnd();
+        if (r1 < 0.9f && Bedarf(g) < 450) Bedarf(g) = Integer(Bedarf(g) + 10 * Nachfrage);
+        if (Bedarf(g) < -200) Bedarf(g) = -200;
+        AltPreis(g) = MarktPreis(g);
+        const Single r2 = Rnd();
+        const Single schwankung = r2 * 5.0f;
+        MarktPreis(g) = Integer(Ganzzahl(double(Bedarf(g)) / 100) + MarktPreis(g) - 2 + Ganzzahl(double(schwankung)));
+    }
+
+    // 9. Every goods, on the board or not.
+    for (int g = 1; g <= 20; ++g) {
+        const Preisgrenze& grenze = Preisgrenzen[g - 1];
+        if (MarktPreis(g) < grenze.unten) MarktPreis(g) = Integer(grenze.unten);
+        if (MarktPreis(g) > grenze.oben) MarktPreis(g) = Integer(grenze.oben);
+    }
+
+    // 10. Half a percent repays the credit, one percent more is interest; both rounded up.
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        if (Kredit(p) <= 0) continue;
+        const Integer K = Kredit(p);
+        const long long a = Ganzzahl(K * 0.005 + 0.999);
+        const long long b = Ganzzahl(K * 0.01 + 0.999);
+        Geld(p) = Long(Geld(p) - a - b);
+        Kredit(p) = Integer(K - a);
+    }
+
+    // 11. A planet reports when its stock has just passed a multiple of 10 t.
+    for (int s = 10; s <= SternAnzahl10 + 10; ++s) {
+        Stern& stern = Sterne(s);
+        stern.Bestand += stern.Produktion;
+        if (stern.Bestand > 9500) stern.Bestand = 9500;
+        if (ProduktionAn == An && stern.Bestand > 900 &&
+            Ganzzahl(double(stern.Bestand - stern.Produktion) / 1000) < Ganzzahl(double(stern.Bestand) / 1000)) {
+            MELDUNG_ANHAENGEN(PlanetenName(s) + " meldet " + ZahlText(Ganzzahl(double(stern.Bestand) / 100)) + "t " +
+                                  WarenName(stern.Ware),
+                              Weiss, s);
+        }
+    }
+
+    // 12. to 14. The ship steps.
+    KAMPF_AUSWERTEN();
+    SCHIFFE_BEWEGEN();
+    NACH_DER_SCHIFFSSCHLEIFE();
+
+    // 15., 16.
+    if (MeldungAnzahl == 0) {
+        MeldungAnzahl = 1;
+        MeldungText(1) = "    -- keine aktuellen Meldungen --    ";
+        MeldungFarbe(1) = Rot;
+    }
+    MeldungSeite = 1;
+
+    // 17. Skipped years neither redraw the board nor play their tune.
+    if (AussetzenJahre != 0) {
+        JahresMusik = MusikKeine;
+        return;
+    }
+
+    // 18. The market board: goods 1 to 10 in the left column, 11 to 20 in the right one.
+    KastenFuellen(502, 30, 998, 228, Schwarz);
+    for (int g = 1; g <= 20; ++g) {
+        if (AltPreis(g) <= -1) continue;
+        const int c = g / 11;
+        const int y = 20 + 18 * g - 180 * c;
+        BildKopieren(WarenName(g), 505 + 247 * c, y);
+        TEXT_AUSGABE(WarenName(g), 12, Integer(515 + 247 * c), Integer(y), Gelb);
+        TEXT_AUSGABE(RechtsBuendig(ZahlText(MarktPreis(g)), 3) + " (<-" + RechtsBuendig(ZahlText(AltPreis(g)), 3) + ")",
+                     12, Integer(640 + 247 * c), Integer(y), Gelb);
+    }
+
+    // 19. to 22. The tune plays once; a sound switched off drops it.
+    if (SoundAn == Aus) JahresMusik = MusikKeine;
+    DoEvents();
+    if (JahresMusik >= MusikMeteor && JahresMusik <= MusikDTW)
+        Mci.MCI_Play(Long(Fenster.WindowHandle()), ProgrammOrdner() + JahresMusikDatei[JahresMusik], 0);
+    JahresMusik = MusikKeine;
+}
 
 }  // namespace talvoran
