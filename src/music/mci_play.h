@@ -26,6 +26,13 @@ public:
     std::int16_t MciEndlos = 0;
 
 private:
+    // The multimedia command text ("close f", "open f", "play f notify") carried out on the
+    // platform's player; 0 when it was done, else an error number.
+    std::int32_t mciSendString(const std::string& Befehl, std::int32_t Rueckruffenster);
+    // The name under which the player knows a file.
+    static std::string KurzerPfad(const std::string& Pfad);
+    void Fehlermeldung(const std::string& Text);
+
     plat::Platform& fenster_;
 };
 

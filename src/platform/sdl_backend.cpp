@@ -64,6 +64,7 @@ public:
     void ProcessEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
+        keyDownWaiting_ = false;
         FireTimers();
         PresentIfDue();
     }
@@ -153,11 +154,19 @@ private:
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_KEYDOWN:
+                keyDownWaiting_ = true;
                 if (sink_) sink_->KeyDown(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
                 break;
             case SDL_TEXTINPUT:
-                for (std::uint32_t cp : Utf8CodePoints(e.text.text))
-                    if (auto c = UnicodeToAnsi(cp); c && sink_) sink_->KeyPress(*c);
+                for (std::uint32_t cp : Utf8CodePoints(e.text.text)) {
+                    auto c = UnicodeToAnsi(cp);
+                    if (!c || !sink_) continue;
+                    // Every character reaches the game behind a key of its own, also where the
+                    // system typed it without one (an input method, a key SDL does not know).
+                    if (!keyDownWaiting_) sink_->KeyDown(VirtualKeyForChar(*c));
+                    keyDownWaiting_ = false;
+                    sink_->KeyPress(*c);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (sink_) sink_->MouseUp(e.button.button, float(e.button.x), float(e.button.y));
@@ -210,6 +219,7 @@ private:
     std::uint64_t lastPresent_ = 0;
     std::uint64_t refreshMs_ = 16;
     Timers timers_;
+    bool keyDownWaiting_ = false;  // a key went down and its character may follow
     std::unique_ptr<SdlMusic> music_;
 };
 

@@ -2,24 +2,41 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
+
+struct _Mix_Music;  // SDL_mixer's Mix_Music, kept out of the game's headers
 
 namespace plat {
 
 class SdlMusic : public Music {
 public:
+    // endEventCode: the code of the SDL user event posted when a tune played to its end.
     explicit SdlMusic(std::uint32_t endEventCode);
     ~SdlMusic() override;
+    SdlMusic(const SdlMusic&) = delete;
+    SdlMusic& operator=(const SdlMusic&) = delete;
+
     bool Open(const std::string& path) override;
     bool Play(const std::string& path, bool notify) override;
     void Close(const std::string& path) override;
-    bool Available() const override { return available_; }
+    // Opens the audio device on first use; false without one, and then every call does nothing.
+    bool Available() const override;
 
 private:
+    struct FreeMusic {
+        void operator()(_Mix_Music* m) const;
+    };
+    bool OpenDevice() const;
+
     std::uint32_t endEventCode_;
-    bool available_ = false;
+    mutable bool tried_ = false;
+    mutable bool available_ = false;
+    std::map<std::string, std::unique_ptr<_Mix_Music, FreeMusic>> open_;  // by path
+    std::string playing_;
 };
 
 }  // namespace plat

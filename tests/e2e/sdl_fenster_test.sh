@@ -10,8 +10,11 @@ if [ -z "${DISPLAY:-}" ] || [ "${TALVORAN_E2E_INNER:-}" != 1 ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
 
+# A German keyboard, as the game's players have: umlauts are keys of their own.
+setxkbmap de
+
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; [ -n "${TALVORAN_E2E_KEEP:-}" ] && cp "$work"/*.bmp "$TALVORAN_E2E_KEEP"/; rm -rf "$work"' EXIT
 dir=$(dirname "$game")
 
 SDL_AUDIODRIVER=dummy "$game" &
@@ -33,7 +36,7 @@ while IFS= read -r line; do
   if [[ $line =~ ^at\ ([0-9]+)\ key\ (.+)$ ]]; then
     now=$(( $(date +%s%3N) - start )); due=${BASH_REMATCH[1]}
     [ "$due" -gt "$now" ] && sleep "$(awk "BEGIN{print ($due-$now)/1000}")"
-    k=${BASH_REMATCH[2]}; xdotool key --clearmodifiers "${xname[$k]:-$k}"
+    k=${BASH_REMATCH[2]}; xdotool key --clearmodifiers "${xname[$k]:-$k}"; sleep 0.5
   elif [[ $line =~ ^key\ (.+)$ ]]; then
     k=${BASH_REMATCH[1]}; xdotool key --clearmodifiers "${xname[$k]:-$k}"; sleep 0.5
   elif [[ $line =~ ^text\ (.+)$ ]]; then

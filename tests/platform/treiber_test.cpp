@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/surface.h"
 
@@ -17,8 +18,11 @@ struct Lauf {
     std::string log;
 };
 
+// A folder of this run's own: several builds may run their tests at once.
+fs::path Ordner() { return fs::path(::testing::TempDir()) / ("treiber-" + std::to_string(getpid())); }
+
 Lauf Treiber(const std::string& script, const std::string& extra = "") {
-    fs::path dir = fs::path(::testing::TempDir()) / "treiber";
+    fs::path dir = Ordner();
     fs::create_directories(dir);
     std::ofstream(dir / "s.txt") << script;
     std::string cmd = std::string(TALVORAN_PROGRAM_DIR) + "/talvoran-headless --dir " + TALVORAN_PROGRAM_DIR +
@@ -35,7 +39,7 @@ TEST(Treiber, RunsUntilTheScriptIsUsedUpAndWritesShotAndLog) {
     Lauf l = Treiber("at 3000 key space\n");
     EXPECT_EQ(l.code, 0);
     EXPECT_NE(l.log.find("15 120 230 FF0000 Neues Spiel?\n"), std::string::npos);
-    auto shot = plat::LoadBmp((fs::path(::testing::TempDir()) / "treiber" / "s.bmp").string());
+    auto shot = plat::LoadBmp((Ordner() / "s.bmp").string());
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width, 1024);
     EXPECT_EQ(shot->height, 768);
