@@ -84,6 +84,18 @@ const Glyph& FontSet::GlyphOf(int points, unsigned char ansiChar) {
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    for (int y = 0; y < g.height; ++y) {
+        const std::uint8_t* row = g.mask.data() + std::size_t(y) * std::size_t(g.width);
+        for (int x = 0; x < g.width;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            int x1 = x;
+            while (x < g.width && row[x]) ++x;
+            g.runs.push_back({std::int16_t(y), std::int16_t(x1), std::int16_t(x)});
+        }
+    }
     return g;
 }
 

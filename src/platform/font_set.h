@@ -13,6 +13,10 @@ struct Glyph {
     int height = 0;
     int advance = 0;
     std::vector<std::uint8_t> mask;  // 1 where the glyph is painted
+    struct Run {
+        std::int16_t y, x1, x2;  // painted pixels x1..x2-1 of row y
+    };
+    std::vector<Run> runs;  // the same pixels, row by row, for fast painting
 };
 
 class FontSet {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/font_set.h"
 
@@ -42,7 +43,10 @@ void Surface::Span(int x1, int x2, int y, std::uint32_t rgb) {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, kWidth - 1);
     if (x2 < x1) return;
-    std::fill(pixels_.begin() + std::ptrdiff_t(y) * kWidth + x1, pixels_.begin() + std::ptrdiff_t(y) * kWidth + x2 + 1, rgb);
+    std::uint32_t* row = pixels_.data() + std::ptrdiff_t(y) * kWidth;
+    // Erasing in black is most of the drawing: let the library's memset do it.
+    if (rgb == 0) std::memset(row + x1, 0, std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t));
+    else std::fill(row + x1, row + x2 + 1, rgb);
 }
 
 std::uint32_t Surface::PixelAt(int x, int y) const {
@@ -143,16 +147,19 @@ int Surface::TextHeight(const std::string& ansi) const { return fonts_->Height(f
 void Surface::DrawText(int x, int y, const std::string& ansi) {
     int pen = x;
     int height = fonts_->Height(fontSize_);
+    int right = x;
     for (unsigned char ch : ansi) {
         const Glyph& g = fonts_->GlyphOf(fontSize_, ch);
-        for (int gy = 0; gy < g.height; ++gy) {
-            const std::uint8_t* row = g.mask.data() + std::size_t(gy) * std::size_t(g.width);
-            for (int gx = 0; gx < g.width; ++gx)
-                if (row[gx]) Plot(pen + gx, y + gy, textColor_);
+        for (const Glyph::Run& r : g.runs) {
+            int py = y + r.y;
+            if (py < 0 || py >= kHeight) continue;
+            int x1 = std::max(pen + r.x1, 0), x2 = std::min(pen + r.x2, kWidth);
+            if (x1 < x2) std::fill_n(pixels_.begin() + std::ptrdiff_t(py) * kWidth + x1, x2 - x1, textColor_);
         }
-        Touch(pen, y, pen + g.width - 1, y + std::max(g.height, height) - 1);
+        right = std::max(right, pen + g.width);
         pen += g.advance;
     }
+    Touch(x, y, right - 1, y + height - 1);
 }
 
 void Surface::DrawPicture(const Picture& picture, int x, int y) {
