@@ -63,6 +63,15 @@ struct KlickZone {
     Long SternNr = 0;
 };
 
+// The cursor of the star list and the target chooser: one planet at a time.
+struct KartenCursor {
+    Integer CursorStern = 3;
+    Flag Richtungsmodus = 0;  // 0 list mode, -1 direction mode
+};
+
+// How a ship order ended: done (the action ends), or refused (the order menu is offered again).
+enum class Befehlsende { Fertig, Abgelehnt };
+
 struct StatusZone {
     Single X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::string Beschriftung;  // empty: the zone is inert
@@ -205,7 +214,10 @@ public:
     Integer ENTFERNUNG(Integer AnfPlanet, Integer ZielPlanet);
     void STERNKARTE_ZEICHNEN();
     void STERNLISTE();
-    void ZIELAUSWAHL();
+    void ZIELAUSWAHL(Integer SchiffNr);
+    void MARKE_ZEICHNEN(Integer Planet, Farbwert Farbe);
+    void CURSOR_TASTE(KartenCursor& Cursor, Integer Taste);
+    void CURSOR_KARTENWAHL(KartenCursor& Cursor, Integer Planet);
 
     // ---- Round and year (simulation) -----------------------------------------------------
     void RUNDE_AUSWERTEN();
@@ -213,14 +225,41 @@ public:
     void KAMPF_AUSWERTEN();
     void SCHIFFE_BEWEGEN();
     void NACH_DER_SCHIFFSSCHLEIFE();
+    void SCHADEN_AUSWERTEN(Integer& SchiffNr);
     void MELDUNGEN_ANZEIGEN();
     // The one place where a line joins the message queue; a 201st line is dropped.
     void MELDUNG_ANHAENGEN(const std::string& Text, Farbwert Farbe, Long Stern = -1);
 
     // ---- Fleet (fleet) -------------------------------------------------------------------
     void RAUMSCHIFFE_ANWEISEN();
+    void SCHIFF_ANZEIGEN(Integer SchiffNr);
     void SPACEDOCKS_ANFUNKEN();
     void SCHIFF_VERKAUFEN();
+    // The list of the sub-choices inside the ship orders, reused by every sub-choice of one call.
+    Tabelle<std::string, 1, 22> Unterauswahl;
+    // The ship orders (SchiffsBefehl 1..18) for the selected ship n.
+    Befehlsende BEFEHL_STARTEN(Integer n);               // 1
+    Befehlsende BEFEHL_TELEPORTIEREN(Integer n);         // 2
+    Befehlsende BEFEHL_BELADEN_VON_STATION(Integer n);   // 3
+    Befehlsende BEFEHL_BELADEN_VOM_PLANETEN(Integer n);  // 4
+    Befehlsende BEFEHL_BELADEN_AUF_SOL(Integer n);       // 5
+    Befehlsende BEFEHL_TANKER_BELADEN(Integer n);        // 6
+    Befehlsende BEFEHL_BETANKEN_AUF_SOL(Integer n);      // 7
+    Befehlsende BEFEHL_BETANKEN_AN_STATION(Integer n);   // 8
+    Befehlsende BEFEHL_ENTLADEN(Integer n);              // 9
+    Befehlsende BEFEHL_ANKOPPELN(Integer n);             // 10
+    Befehlsende BEFEHL_TRENNEN(Integer n);               // 11
+    Befehlsende BEFEHL_ANGREIFEN(Integer n);             // 12
+    Befehlsende BEFEHL_ANGRIFF_BEENDEN(Integer n);       // 13
+    Befehlsende BEFEHL_NOTRUF(Integer n);                // 14
+    Befehlsende BEFEHL_HANDELN(Integer n);               // 15
+    Befehlsende BEFEHL_REPARIEREN(Integer n);            // 16
+    Befehlsende BEFEHL_GERAET_AUSLIEFERN(Integer n);     // 17
+    Befehlsende BEFEHL_PORTAL_INSTALLIEREN(Integer n);   // 18
+    // The refusal step: the text on row 690 for a second, then rows 660 and 690 cleared.
+    Befehlsende BEFEHL_ABLEHNEN(const std::string& Text);
+    // The closing pause: events through, then a pause that lets none through.
+    Befehlsende ABSCHLUSSPAUSE(int ms = 1000);
 
     // ---- Economy and reports (economy) ---------------------------------------------------
     void WAREN_VERKAUFEN();
