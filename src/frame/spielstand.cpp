@@ -1,8 +1,168 @@
+// Saving at the start of a round processing and loading at start-up: the two dialogues. The bytes
+// and the files are in spielstand_datei.cpp.
+#include <filesystem>
+#include <system_error>
+
 #include "frame/frm_talvoran.h"
+#include "frame/spielstand_datei.h"
+#include "platform/keymap.h"
 
 namespace talvoran {
 
-void frmTalvoran::SPIEL_SICHERN() {}
-void frmTalvoran::SPIEL_LADEN() { Ergebnis = -1; }
+void frmTalvoran::SPIEL_SICHERN() {
+    // 1. The names found, without their extension; entries above them keep what they held.
+    const std::vector<std::string> gefunden = SpielstaendeImOrdner(ProgrammOrdner(), 100);
+    for (std::size_t i = 0; i < gefunden.size(); ++i) {
+        const std::string& name = gefunden[i];
+        Spielstaende(long(i) + 1) = name.substr(0, name.find('.'));
+    }
+
+    // 2. The first browsing key shows the entry at SpielstandPos without moving.
+    if (!Spielstaende(1).empty() && SpielstandPos <= 0) SpielstandPos = 1;
+    bool geblaettert = false;
+
+    // 3. The name; an empty name or a refused overwrite asks again.
+    std::filesystem::path datei;
+    for (;;) {
+        std::error_code ec;
+        std::filesystem::create_directories(DatenOrdner(ProgrammOrdner()), ec);
+        TEXT_AUSGABE("Dateiname: ", 15, 50, 630, Weiss);
+        std::string name;
+        TastenZeichen.clear();
+        TasteGedrueckt = Aus;
+        for (;;) {
+            do {
+                Fenster.WaitPoll();
+            } while (TasteGedrueckt != An);
+            if (TastenCode == plat::vk::Return) break;
+            if (TastenCode == plat::vk::Back) {
+                if (!name.empty()) {
+                    name.pop_back();
+                    TEXT_AUSGABE(name + " ", 15, 180, 630, Weiss);
+                }
+            } else if ((TastenCode == plat::vk::Up || TastenCode == plat::vk::Down) && SpielstandPos >= 1) {
+                TEXT_AUSGABE(Leerzeichen(name.size()), 15, 180, 630, Weiss);
+                if (geblaettert && TastenCode == plat::vk::Up) {
+                    ++SpielstandPos;
+                    if (SpielstandPos > 100 || Spielstaende(SpielstandPos).empty()) SpielstandPos = 1;
+                } else if (geblaettert) {
+                    --SpielstandPos;
+                    if (SpielstandPos == 0) {
+                        // Round to the last entry before the first empty one.
+                        SpielstandPos = 1;
+                        while (SpielstandPos < 100 && !Spielstaende(SpielstandPos + 1).empty()) ++SpielstandPos;
+                    }
+                }
+                geblaettert = true;
+                // The cursor is kept between dialogues; a value beyond the table shows the first entry.
+                if (SpielstandPos > 100) SpielstandPos = 1;
+                name = Spielstaende(SpielstandPos);
+                TEXT_AUSGABE(name, 15, 180, 630, Weiss);
+            } else if (TastenCode == plat::vk::Escape) {
+                // Nothing is saved; the requests stay as they are.
+                return;
+            } else if (!TastenZeichen.empty()) {
+                if (ErlaubtesZeichen(static_cast<unsigned char>(TastenZeichen[0])) && name.size() < 10) {
+                    name += TastenZeichen;
+                    TEXT_AUSGABE(name, 15, 180, 630, Weiss);
+                }
+            }
+            TastenZeichen.clear();
+            TasteGedrueckt = Aus;
+        }
+
+        // 3.4 Only a game name becomes a file: typed names always are, a browsed one may be an
+        // older entry of the load dialogue with its extension.
+        datei = SpielstandPfad(ProgrammOrdner(), name);
+        if (datei.empty() || name.find('.') != std::string::npos) continue;
+
+        // 3.5
+        if (!std::filesystem::exists(datei, ec)) break;
+        TEXT_AUSGABE("Datei existiert schon.", 15, 50, 660, Weiss);
+        TEXT_AUSGABE("Überschreiben?"_a, 15, 50, 690, Weiss);
+        Flag vorgabe = An;
+        JA_NEIN_ABFRAGE(vorgabe, 250, 690, 15, Weiss);
+        if (Ergebnis == 1) {
+            KastenFuellen(50, 690, 488, 710, Schwarz);
+            break;
+        }
+        KastenFuellen(50, 630, 488, 710, Schwarz);
+    }
+
+    // 4. The new file replaces the old one only once it is complete.
+    if (!DateiSicherSchreiben(datei, SpielstandBytes(*this))) {
+        // The game goes on, also after a quit: nothing was saved.
+        TEXT_AUSGABE("Spiel wurde nicht gespeichert!", 15, 50, 660, Rot);
+        DoEvents();
+        Pause(2000);
+        return;
+    }
+
+    // 5., 6.
+    TEXT_AUSGABE("Spiel erfolgreich gespeichert.", 15, 50, 660, Weiss);
+    DoEvents();
+    if (BeendenNachSpeichern == An) {
+        Mci.MCI_Stop();
+        TEXT_AUSGABE("Auf Wiedersehen!", 15, 50, 690, Weiss);
+        DoEvents();
+        Pause(2000);
+        PROGRAMM_BEENDEN();
+    }
+    Pause(1000);
+}
+
+void frmTalvoran::SPIEL_LADEN() {
+    // 1. The reset first: the file then overwrites what it holds.
+    Randomize();
+    VORBELEGUNG_VARIABLEN();
+
+    // 2., 3.
+    const std::vector<std::string> gefunden = SpielstaendeImOrdner(ProgrammOrdner(), 100);
+    Spielstaende(1) = gefunden.empty() ? std::string() : gefunden[0];
+    if (Spielstaende(1).empty()) {
+        TEXT_AUSGABE("Es existiert kein gespeichertes Spiel!", 15, 120, 260, Rot);
+        DoEvents();
+        Pause(1000);
+        Ergebnis = -1;
+        return;
+    }
+
+    // 4. k is the last entry filled: the empty one after the names, or entry 100.
+    int k = 1;
+    while (k < 100) {
+        ++k;
+        Spielstaende(k) = std::size_t(k) <= gefunden.size() ? gefunden[std::size_t(k) - 1] : std::string();
+        if (Spielstaende(k).empty()) break;
+    }
+
+    // 5., 6. A letter jumps to the next name with that initial.
+    TEXT_AUSGABE("Dateiname: ", 15, 120, 260, Rot);
+    Long start = 1;
+    AUSWAHL_EINGABE(Spielstaende, 1, Integer(k - 1), 250, 260, 15, Rot, start, BuchstabenKuerzel);
+    SpielstandPos = Ergebnis;
+    if (Ergebnis == -1) return;
+
+    // 7. The whole file is read and checked before any of it reaches the game: a file that is
+    // short, unreadable or out of bounds leaves the reset state and a new game follows.
+    const std::filesystem::path datei = SpielstandPfad(ProgrammOrdner(), Spielstaende(SpielstandPos));
+    std::unique_ptr<Spielstand> stand;
+    if (!datei.empty()) {
+        if (const std::optional<std::string> bytes = DateiLesen(datei)) stand = SpielstandLesen(*bytes);
+    }
+    if (!stand) {
+        TEXT_AUSGABE("Spielstand ist beschädigt und kann nicht geladen werden."_a, 15, 120, 260, Rot);
+        DoEvents();
+        Pause(2000);
+        Ergebnis = -1;
+        return;
+    }
+    Cls();
+    SpielstandUebernehmen(*stand, *this);
+
+    // 8.
+    AktuellerSpieler = 1;
+    RAHMEN_LADEN();
+    Ergebnis = SpielstandPos;
+}
 
 }  // namespace talvoran

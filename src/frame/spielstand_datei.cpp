@@ -1,0 +1,542 @@
+// The byte layout of a saved game, its checks, and the files in the folder Daten.
+#include "frame/spielstand_datei.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <type_traits>
+
+namespace talvoran {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the order of the items -----------------------------------------------------------------
+// One list for writing and reading, so that the two cannot drift apart. S is the game or a
+// scratch copy; both carry the items under the same names.
+
+template <class A, class R>
+void SchiffFelder(A& a, R& s) {
+    a(s.Zustand);
+    a(s.Bewaffnung);
+    a(s.Treibstoff);
+    a(s.TankGroesse);
+    a(s.Schaden);
+    a(s.TypName);
+    a(s.TypKuerzel);
+    a(s.Ladung);
+    a(s.Beladung);
+    a(s.Laderaum);
+    a(s.Partner);
+    a(s.ZielStern);
+    a(s.HerkunftStern);
+    a(s.Restdauer);
+    a(s.Besitzer);
+    a(s.SuperspritAktiv);
+}
+
+template <class A, class R>
+void SternFelder(A& a, R& s) {
+    a(s.Name);
+    a(s.Orbit);
+    a(s.X);
+    a(s.Y);
+    a(s.Bestand);
+    a(s.Produktion);
+    a(s.Ware);
+    a(s.Preis);
+    a(s.Portal);
+}
+
+template <class A, class S>
+void Posten(A& a, S& s) {
+    a(s.Startzufall);      // 1
+    a(s.Jahr);             // 2
+    a(s.Nachfrage);        // 3
+    a(s.Zeitlimit);        // 4
+    a(s.AnzahlSpieler);    // 5
+    a(s.SpielerName);      // 6
+    a(s.Lager);            // 7
+    a(s.Geld);             // 8
+    a(s.Rang);             // 9
+    a(s.Orden);            // 10
+    a(s.Kredit);           // 11
+    a(s.AnzahlSchiffe);    // 12
+    a(s.Schiffe);          // 13
+    a(s.SternAnzahl10);    // 14
+    a(s.Sterne);           // 15
+    a(s.MarktPreis);       // 16
+    a(s.AltPreis);         // 17
+    a(s.Bedarf);           // 18
+    a(s.Werftliste);       // 19
+    a(s.DTWOrt);           // 20
+    a(s.DTWStufe);         // 21
+    a(s.EreignisJahre);    // 22
+    a(s.Statistik);        // 23
+    a(s.ForschungRest);    // 24
+    a(s.Erfindung);        // 25
+    a(s.ErfindungKosten);  // 26
+}
+
+// ---- numbers as bytes ------------------------------------------------------------------------
+// Little-endian, a whole run at a time: a table of numbers costs one call, also in the
+// unoptimised sanitizer build that reads thousands of damaged files.
+
+template <class T>
+using Roh = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>;
+
+template <class T>
+void ZahlenLesen(T* ziel, const unsigned char* p, std::size_t n) {
+    static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(ziel, p, sizeof(T) * n);
+    } else {
+        for (std::size_t k = 0; k < n; ++k, p += sizeof(T)) {
+            Roh<T> u = 0;
+            for (std::size_t b = 0; b < sizeof(T); ++b) u = Roh<T>(u | Roh<T>(Roh<T>(p[b]) << (8 * b)));
+            ziel[k] = std::bit_cast<T>(u);
+        }
+    }
+}
+
+template <class T>
+void ZahlenSchreiben(const T* quelle, char* p, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, quelle, sizeof(T) * n);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto u = std::bit_cast<Roh<T>>(quelle[k]);
+            for (std::size_t b = 0; b < sizeof(T); ++b) *p++ = static_cast<char>((u >> (8 * b)) & 0xFFu);
+        }
+    }
+}
+
+// ---- writing ----------------------------------------------------------------------------------
+
+// Counts the bytes first, so that the writing needs no growing buffer.
+struct Zaehler {
+    std::size_t bytes = 0;
+
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void operator()(const T&) { bytes += sizeof(T); }
+    void operator()(const std::string& t) { bytes += 2 + std::min<std::size_t>(t.size(), 0xFFFF); }
+    void operator()(const Schiff& s) { SchiffFelder(*this, s); }
+    void operator()(const Stern& s) { SternFelder(*this, s); }
+    template <class T, int E, int L>
+    void operator()(const Tabelle<T, E, L>& t) {
+        if constexpr (std::is_arithmetic_v<T>)
+            bytes += sizeof(T) * t.kAnzahl;
+        else
+            for (const T& x : t) (*this)(x);
+    }
+    template <class T, int E1, int L1, int E2, int L2>
+    void operator()(const Tabelle2<T, E1, L1, E2, L2>& t) {
+        static_assert(std::is_arithmetic_v<T>);
+        bytes += sizeof(T) * t.kAnzahl;
+    }
+};
+
+struct Schreiber {
+    char* aus;
+
+    template <class T>
+    void Zahlen(const T* q, std::size_t n) {
+        ZahlenSchreiben(q, aus, n);
+        aus += sizeof(T) * n;
+    }
+    // One number byte by byte: cheaper than a copy call in the unoptimised build.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void operator()(const T& v) {
+        Roh<T> u;
+        if constexpr (std::is_floating_point_v<T>)
+            u = std::bit_cast<Roh<T>>(v);
+        else
+            u = static_cast<Roh<T>>(v);
+        aus[0] = static_cast<char>(u & 0xFFu);
+        aus[1] = static_cast<char>((u >> 8) & 0xFFu);
+        if constexpr (sizeof(T) == 4) {
+            aus[2] = static_cast<char>((u >> 16) & 0xFFu);
+            aus[3] = static_cast<char>((u >> 24) & 0xFFu);
+        }
+        aus += sizeof(T);
+    }
+    void operator()(const std::string& t) {
+        // The length field holds at most 65535; no text of the game comes near it.
+        const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(t.size(), 0xFFFF));
+        (*this)(n);
+        std::memcpy(aus, t.data(), n);
+        aus += n;
+    }
+    void operator()(const Schiff& s) { SchiffFelder(*this, s); }
+    void operator()(const Stern& s) { SternFelder(*this, s); }
+    template <class T, int E, int L>
+    void operator()(const Tabelle<T, E, L>& t) {
+        if constexpr (std::is_arithmetic_v<T>)
+            Zahlen(&*t.begin(), t.kAnzahl);
+        else
+            for (const T& x : t) (*this)(x);
+    }
+    // The first index runs fastest, as the table keeps it.
+    template <class T, int E1, int L1, int E2, int L2>
+    void operator()(const Tabelle2<T, E1, L1, E2, L2>& t) {
+        Zahlen(&*t.begin(), t.kAnzahl);
+    }
+};
+
+template <class S>
+std::string Schreiben(const S& stand) {
+    Zaehler z;
+    Posten(z, stand);
+    std::string bytes(z.bytes, '\0');
+    Schreiber s{bytes.data()};
+    Posten(s, stand);
+    return bytes;
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+
+struct Leser {
+    const unsigned char* p;
+    const unsigned char* ende;
+    bool zuKurz = false;
+
+    explicit Leser(std::string_view ein)
+        : p(reinterpret_cast<const unsigned char*>(ein.data())), ende(p + ein.size()) {}
+
+    // Room for n more bytes. Once the file has ended nothing more is read: the rest stays zero.
+    bool Platz(std::size_t n) {
+        if (!zuKurz && std::size_t(ende - p) >= n) return true;
+        zuKurz = true;
+        return false;
+    }
+    template <class T>
+    void Zahlen(T* d, std::size_t n) {
+        if (!Platz(sizeof(T) * n)) return;
+        ZahlenLesen(d, p, n);
+        p += sizeof(T) * n;
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void operator()(T& v) {
+        if (zuKurz || std::size_t(ende - p) < sizeof(T)) {
+            zuKurz = true;
+            return;
+        }
+        Roh<T> u = Roh<T>(p[0] | p[1] << 8);
+        if constexpr (sizeof(T) == 4) u |= Roh<T>(p[2]) << 16 | Roh<T>(p[3]) << 24;
+        if constexpr (std::is_floating_point_v<T>)
+            v = std::bit_cast<T>(u);
+        else
+            v = static_cast<T>(u);
+        p += sizeof(T);
+    }
+    void operator()(std::string& t) {
+        std::uint16_t n = 0;
+        (*this)(n);
+        if (n == 0 || !Platz(n)) return;
+        t.assign(reinterpret_cast<const char*>(p), n);
+        p += n;
+    }
+    void operator()(Schiff& s) { SchiffFelder(*this, s); }
+    void operator()(Stern& s) { SternFelder(*this, s); }
+    template <class T, int E, int L>
+    void operator()(Tabelle<T, E, L>& t) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            Zahlen(&*t.begin(), t.kAnzahl);
+        } else {
+            for (T& x : t) {
+                if (zuKurz) return;
+                (*this)(x);
+            }
+        }
+    }
+    template <class T, int E1, int L1, int E2, int L2>
+    void operator()(Tabelle2<T, E1, L1, E2, L2>& t) {
+        Zahlen(&*t.begin(), t.kAnzahl);
+    }
+};
+
+// ---- the checks -------------------------------------------------------------------------------
+
+// Far beyond any amount, stock, count or year a game reaches, and far enough from the ends of a
+// Long that the game's sums cannot overflow.
+constexpr long kBetragsgrenze = 1'000'000'000;
+
+// Where a value stands: "Rang(3)", "Erfindung(7, 2)", "Schiffe(12).Partner". Made into text only
+// when the value is bad.
+struct Ort {
+    const char* tabelle;
+    long i = 0, j = 0;
+    const char* feld = nullptr;
+
+    std::string Text() const {
+        std::string t = tabelle;
+        if (i) t += "(" + std::to_string(i) + (j ? ", " + std::to_string(j) : "") + ")";
+        if (feld) t += std::string(".") + feld;
+        return t;
+    }
+};
+
+// Keeps the first value that lies outside its bounds.
+struct Pruefung {
+    std::string grund;
+
+    bool Gut() const { return grund.empty(); }
+    void Bereich(const Ort& o, long wert, long von, long bis) {
+        if (Gut() && (wert < von || wert > bis))
+            grund = o.Text() + " = " + std::to_string(wert) + " liegt außerhalb " + std::to_string(von) + ".." +
+                    std::to_string(bis);
+    }
+    void Betrag(const Ort& o, long wert) { Bereich(o, wert, -kBetragsgrenze, kBetragsgrenze); }
+    void Schalter(const Ort& o, Flag wert) {
+        if (Gut() && wert != An && wert != Aus)
+            grund = o.Text() + " = " + std::to_string(wert) + " ist weder 0 noch -1";
+    }
+    void Laenge(const Ort& o, const std::string& t, std::size_t hoechstens) {
+        if (Gut() && t.size() > hoechstens)
+            grund =
+                o.Text() + " hat " + std::to_string(t.size()) + " Zeichen, erlaubt sind " + std::to_string(hoechstens);
+    }
+    void Zahl(const Ort& o, float wert, float von, float bis) {
+        if (Gut() && !(std::isfinite(wert) && wert >= von && wert <= bis))
+            grund = o.Text() + " = " + std::to_string(wert) + " ist ungültig";
+    }
+    void Zustand(const Ort& o, Integer z) {
+        const bool gueltig = z == ZustandGelandet || z == ZustandUnterwegs || z == ZustandAngriff ||
+                             z == ZustandGekoppelt || (z >= ZustandWerftDTWFilter && z <= ZustandWerftBau);
+        if (Gut() && !gueltig) grund = o.Text() + " = " + std::to_string(z) + " ist kein Schiffszustand";
+    }
+};
+
+// Every value the game counts with, looks up a table with or prints by length must lie within
+// its bounds; money, stock, prices and counters may be anything a game can reach.
+std::string Pruefen(const Spielstand& s) {
+    Pruefung p;
+    // Startzufall is a draw in [0, 1).
+    p.Zahl({"Startzufall"}, s.Startzufall, 0.0f, std::nextafter(1.0f, 0.0f));
+    p.Betrag({"Jahr"}, s.Jahr);
+    p.Bereich({"Nachfrage"}, s.Nachfrage, 1, 3);
+    p.Schalter({"Zeitlimit"}, s.Zeitlimit);
+    p.Bereich({"AnzahlSpieler"}, s.AnzahlSpieler, 1, 6);
+    for (int i = 1; i <= 7; ++i) p.Laenge({"SpielerName", i}, s.SpielerName(i), 10);
+    for (int i = 1; i <= 6; ++i) {
+        // Players beyond the game's number were never given a rank.
+        p.Bereich({"Rang", i}, s.Rang(i), i <= s.AnzahlSpieler ? 1 : 0, 9);
+        p.Bereich({"Orden", i}, s.Orden(i), OrdenKeiner, OrdenSen);
+        p.Betrag({"Geld", i}, s.Geld(i));
+        p.Betrag({"ForschungRest", i}, s.ForschungRest(i));
+        for (int e = 1; e <= 15; ++e) p.Schalter({"Erfindung", e, i}, s.Erfindung(e, i));
+        for (int z = 1; z <= 21; ++z) p.Betrag({"Statistik", z, i}, s.Statistik(z, i));
+        for (int w = 1; w <= 7; ++w) p.Bereich({"Werftliste", w, i}, s.Werftliste(w, i), 0, 1011);
+    }
+    p.Bereich({"AnzahlSchiffe"}, s.AnzahlSchiffe, 0, GesperrterSchiffsplatz - 1);
+    for (int n = 1; n <= 1011 && p.Gut(); ++n) {
+        const Schiff& sch = s.Schiffe(n);
+        p.Zustand({"Schiffe", n, 0, "Zustand"}, sch.Zustand);
+        p.Zahl({"Schiffe", n, 0, "Treibstoff"}, sch.Treibstoff, -32767.0f, 32767.0f);
+        p.Laenge({"Schiffe", n, 0, "TypName"}, sch.TypName, 12);
+        p.Laenge({"Schiffe", n, 0, "TypKuerzel"}, sch.TypKuerzel, 4);
+        p.Bereich({"Schiffe", n, 0, "Partner"}, sch.Partner, 0, 1011);
+        p.Bereich({"Schiffe", n, 0, "ZielStern"}, sch.ZielStern, 0, 4010);
+        // Negated after a teleport.
+        p.Bereich({"Schiffe", n, 0, "HerkunftStern"}, sch.HerkunftStern, -4010, 4010);
+        p.Bereich({"Schiffe", n, 0, "Besitzer"}, sch.Besitzer, BesitzerNiemand, BesitzerPiraten);
+        p.Schalter({"Schiffe", n, 0, "SuperspritAktiv"}, sch.SuperspritAktiv);
+    }
+    p.Bereich({"SternAnzahl10"}, s.SternAnzahl10, 500, 4000);
+    if (p.Gut() && s.SternAnzahl10 % 10 != 0)
+        p.grund = "SternAnzahl10 = " + std::to_string(s.SternAnzahl10) + " ist kein Vielfaches von 10";
+    for (int n = 1; n <= 4010 && p.Gut(); ++n) {
+        const Stern& st = s.Sterne(n);
+        // The system's name of at most 15 characters and its blank.
+        p.Laenge({"Sterne", n, 0, "Name"}, st.Name, 16);
+        p.Betrag({"Sterne", n, 0, "Bestand"}, st.Bestand);
+        p.Bereich({"Sterne", n, 0, "Ware"}, st.Ware, 0, 20);
+        p.Schalter({"Sterne", n, 0, "Portal"}, st.Portal);
+    }
+    for (int i = 1; i <= 5; ++i) p.Bereich({"DTWOrt", i}, s.DTWOrt(i), 0, 4010);
+    p.Bereich({"DTWStufe"}, s.DTWStufe, 0, 5);
+    for (int i = 1; i <= 15; ++i) p.Betrag({"ErfindungKosten", i}, s.ErfindungKosten(i));
+    return p.grund;
+}
+
+// ---- names in the folder ----------------------------------------------------------------------
+
+constexpr const char* kEndung = ".tvr";
+
+// The umlauts of a game name, in Windows-1252 and in UTF-8.
+struct Umlaut {
+    unsigned char ansi;
+    unsigned char utf8zweites;  // after 0xC3
+};
+constexpr Umlaut kUmlaute[6] = {{196, 0x84}, {214, 0x96}, {220, 0x9C}, {228, 0xA4}, {246, 0xB6}, {252, 0xBC}};
+
+// A name on disk back into Windows-1252, when it is exactly the UTF-8 of a game name.
+std::optional<std::string> NameVonDisk(const std::string& utf8) {
+    std::string ansi;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            if (!ErlaubtesZeichen(c)) return std::nullopt;
+            ansi.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c != 0xC3 || i + 1 >= utf8.size()) return std::nullopt;
+        const auto zweites = static_cast<unsigned char>(utf8[++i]);
+        const Umlaut* u = std::find_if(std::begin(kUmlaute), std::end(kUmlaute),
+                                       [&](const Umlaut& x) { return x.utf8zweites == zweites; });
+        if (u == std::end(kUmlaute)) return std::nullopt;
+        ansi.push_back(static_cast<char>(u->ansi));
+    }
+    if (!GueltigerSpielname(ansi)) return std::nullopt;
+    return ansi;
+}
+
+constexpr std::uintmax_t kHoechsteDateigroesse = 1u << 20;
+
+}  // namespace
+
+std::string SpielstandBytes(const frmTalvoran& f) {
+    return Schreiben(f);
+}
+std::string SpielstandBytes(const Spielstand& s) {
+    return Schreiben(s);
+}
+
+std::unique_ptr<Spielstand> SpielstandAus(const frmTalvoran& f) {
+    // Through the bytes, so that this copy takes exactly what the file takes.
+    const std::string bytes = SpielstandBytes(f);
+    auto s = std::make_unique<Spielstand>();
+    Leser l(bytes);
+    Posten(l, *s);
+    return s;
+}
+
+std::unique_ptr<Spielstand> SpielstandLesen(std::string_view bytes, std::string* grund) {
+    auto s = std::make_unique<Spielstand>();
+    Leser l(bytes);
+    Posten(l, *s);
+    std::string fehler;
+    if (l.zuKurz)
+        fehler = "die Datei endet vor ihrem letzten Eintrag";
+    else
+        fehler = Pruefen(*s);
+    if (!fehler.empty()) {
+        if (grund) *grund = fehler;
+        return nullptr;
+    }
+    return s;
+}
+
+void SpielstandUebernehmen(const Spielstand& s, frmTalvoran& f) {
+    f.Startzufall = s.Startzufall;
+    f.Jahr = s.Jahr;
+    f.Nachfrage = s.Nachfrage;
+    f.Zeitlimit = s.Zeitlimit;
+    f.AnzahlSpieler = s.AnzahlSpieler;
+    f.SpielerName = s.SpielerName;
+    f.Lager = s.Lager;
+    f.Geld = s.Geld;
+    f.Rang = s.Rang;
+    f.Orden = s.Orden;
+    f.Kredit = s.Kredit;
+    f.AnzahlSchiffe = s.AnzahlSchiffe;
+    f.Schiffe = s.Schiffe;
+    f.SternAnzahl10 = s.SternAnzahl10;
+    f.Sterne = s.Sterne;
+    f.MarktPreis = s.MarktPreis;
+    f.AltPreis = s.AltPreis;
+    f.Bedarf = s.Bedarf;
+    f.Werftliste = s.Werftliste;
+    f.DTWOrt = s.DTWOrt;
+    f.DTWStufe = s.DTWStufe;
+    f.EreignisJahre = s.EreignisJahre;
+    f.Statistik = s.Statistik;
+    f.ForschungRest = s.ForschungRest;
+    f.Erfindung = s.Erfindung;
+    f.ErfindungKosten = s.ErfindungKosten;
+}
+
+bool ErlaubtesZeichen(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == 196 || c == 214 ||
+           c == 220 || c == 228 || c == 246 || c == 252;
+}
+
+bool GueltigerSpielname(const std::string& ansiName) {
+    if (ansiName.empty() || ansiName.size() > 10) return false;
+    return std::all_of(ansiName.begin(), ansiName.end(),
+                       [](char c) { return ErlaubtesZeichen(static_cast<unsigned char>(c)); });
+}
+
+fs::path DatenOrdner(const std::string& programmOrdner) {
+    return fs::path(programmOrdner) / "Daten";
+}
+
+fs::path SpielstandPfad(const std::string& programmOrdner, const std::string& ansiName) {
+    std::string name = ansiName;
+    if (name.ends_with(kEndung)) name.resize(name.size() - 4);
+    if (!GueltigerSpielname(name)) return {};
+    return DatenOrdner(programmOrdner) / (Utf8(name) + kEndung);
+}
+
+std::vector<std::string> SpielstaendeImOrdner(const std::string& programmOrdner, std::size_t hoechstens) {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    fs::directory_iterator it(DatenOrdner(programmOrdner), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string datei = it->path().filename().string();
+        if (!datei.ends_with(kEndung)) continue;
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        if (auto name = NameVonDisk(datei.substr(0, datei.size() - 4))) namen.push_back(*name + kEndung);
+    }
+    // The folder's own order is not fixed; the names' byte order is.
+    std::sort(namen.begin(), namen.end());
+    if (namen.size() > hoechstens) namen.resize(hoechstens);
+    return namen;
+}
+
+bool DateiSicherSchreiben(const fs::path& datei, const std::string& bytes) {
+    fs::path neu = datei;
+    neu += ".tmp";
+    std::error_code ec;
+    // What an interrupted save left behind.
+    fs::remove(neu, ec);
+    std::FILE* f = std::fopen(neu.c_str(), "wbx");
+    if (!f) return false;
+    bool gut = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    gut = std::fflush(f) == 0 && gut;
+    // On the disk before the name moves over: a crash leaves the old game or the new one.
+    gut = ::fsync(::fileno(f)) == 0 && gut;
+    gut = std::fclose(f) == 0 && gut;
+    if (gut) {
+        fs::rename(neu, datei, ec);
+        gut = !ec;
+    }
+    if (!gut) fs::remove(neu, ec);
+    return gut;
+}
+
+std::optional<std::string> DateiLesen(const fs::path& datei) {
+    std::error_code ec;
+    const std::uintmax_t groesse = fs::file_size(datei, ec);
+    if (ec || groesse > kHoechsteDateigroesse) return std::nullopt;
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(groesse), '\0');
+    ein.read(bytes.data(), std::streamsize(bytes.size()));
+    if (std::size_t(ein.gcount()) != bytes.size()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace talvoran

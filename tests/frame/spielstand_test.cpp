@@ -1,0 +1,763 @@
+// Saved games: the bytes of the file against a fixture written by hand, the round trip of a
+// whole game, the save and load dialogues, the refusal of damaged files, and the round that runs
+// for the saved year after a load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+#include "frame/spielstand_datei.h"
+#include "support/spiel.h"
+
+namespace talvoran::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fixture of tests/frame/daten: hex bytes, "00*36" for 36 of them, '#' comments.
+std::string HexFixture(const std::string& name) {
+    std::ifstream ein(fs::path(TALVORAN_TEST_DIR) / "frame" / "daten" / name);
+    EXPECT_TRUE(ein) << name;
+    std::string bytes, zeile;
+    while (std::getline(ein, zeile)) {
+        std::istringstream woerter(zeile.substr(0, zeile.find('#')));
+        std::string w;
+        while (woerter >> w) {
+            const std::size_t stern = w.find('*');
+            const char b = static_cast<char>(std::stoi(w.substr(0, stern), nullptr, 16));
+            bytes.append(stern == std::string::npos ? 1 : std::stoul(w.substr(stern + 1)), b);
+        }
+    }
+    return bytes;
+}
+
+// Where two byte strings first differ, -1 when they are equal (the strings are too long to print).
+long ErsterUnterschied(const std::string& a, const std::string& b) {
+    const auto m = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return m.first == a.end() && m.second == b.end() ? -1 : long(m.first - a.begin());
+}
+
+std::string DateiInhalt(const fs::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+void DateiAnlegen(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The names in Daten as they stand on disk (UTF-8), sorted.
+std::vector<std::string> DatenInhalt(const std::string& ordner) {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(ordner) / "Daten", ec))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// The texts printed at one place, blanks-only prints left out.
+std::vector<std::string> GedrucktBei(const TestSpiel& t, const std::string& ort) {
+    std::vector<std::string> texte;
+    for (const std::string& z : t.fenster->Log())
+        if (z.starts_with(ort) && z.find_first_not_of(' ', ort.size()) != std::string::npos)
+            texte.push_back(z.substr(ort.size()));
+    return texte;
+}
+
+bool Gedruckt(const TestSpiel& t, const std::string& zeile) {
+    const auto& log = t.fenster->Log();
+    return std::find(log.begin(), log.end(), zeile) != log.end();
+}
+
+// The state of the fixture zwei_spieler.hex, set on a fresh window.
+void ZweiSpielerStand(frmTalvoran& f) {
+    f.Startzufall = 0.5f;
+    f.Jahr = 2017;
+    f.Nachfrage = 2;
+    f.Zeitlimit = An;
+    f.AnzahlSpieler = 2;
+    f.SpielerName(1) = "A";
+    f.SpielerName(2) = "Bert";
+    f.SpielerName(7) = "Piraten";
+    f.Lager(1, 1) = 5;
+    f.Lager(20, 1) = -2;
+    f.Lager(3, 2) = 300;
+    f.Geld(1) = -1500;
+    f.Geld(2) = 70000;
+    f.Rang(1) = 3;
+    f.Rang(2) = 1;
+    f.Orden(2) = OrdenSilber;
+    f.Kredit(1) = 10000;
+    f.AnzahlSchiffe = 7;
+
+    Schiff& s1 = f.Schiffe(1);
+    s1.Zustand = ZustandUnterwegs;
+    s1.Bewaffnung = 2;
+    s1.Treibstoff = 12.5f;
+    s1.TankGroesse = 30;
+    s1.Schaden = 15;
+    s1.TypName = "Frachter   ";
+    s1.TypKuerzel = "SST ";
+    s1.Ladung(1) = 7;
+    s1.Ladung(LadungTank) = 20;
+    s1.Ladung(LadungPortal) = 1;
+    s1.Beladung = 7;
+    s1.Laderaum = 50;
+    s1.ZielStern = 25;
+    s1.HerkunftStern = -SolIII;
+    s1.Restdauer = 4;
+    s1.Besitzer = 1;
+    s1.SuperspritAktiv = An;
+
+    Schiff& s2 = f.Schiffe(2);
+    s2.Zustand = ZustandWerftBau;
+    s2.TypName = "Großfrachter"_a;
+    s2.TypKuerzel = "XXL ";
+    s2.ZielStern = SolIII;
+    s2.Restdauer = 6;
+    s2.Besitzer = 2;
+
+    Schiff& hq = f.Schiffe(Piratenhauptquartier);
+    hq.Schaden = 40;
+    hq.ZielStern = 57;
+    hq.Besitzer = BesitzerPiraten;
+
+    f.SternAnzahl10 = 500;
+    f.Sterne(SolIII).Name = "Sol ";
+    Stern& a = f.Sterne(11);
+    a.Name = "Aldebaran ";
+    a.Orbit = -2;
+    a.X = 100;
+    a.Y = -50;
+    a.Bestand = 9500;
+    a.Produktion = 250;
+    a.Ware = 12;
+    a.Preis = 95;
+    a.Portal = An;
+
+    f.MarktPreis(1) = 10;
+    f.MarktPreis(20) = 170;
+    for (int g = 1; g <= 20; ++g) f.AltPreis(g) = -1;
+    f.Bedarf(5) = -200;
+    f.Werftliste(1, 2) = 2;
+    f.DTWOrt(1) = 101;
+    f.DTWOrt(5) = 4010;
+    f.DTWStufe = 1;
+    const Integer jahre[5] = {19, 17, 5, 20, 15};
+    for (int e = 1; e <= 5; ++e) f.EreignisJahre(e) = jahre[e - 1];
+    f.Statistik(PiratenBesiegt, 1) = 3;
+    f.Statistik(1, 2) = 123456;
+    f.ForschungRest(1) = 8000;
+    f.ForschungRest(2) = -5;
+    f.Erfindung(ErfindungSpacedocks, 1) = An;
+    f.Erfindung(MillionaerGemeldet, 2) = An;
+    f.ErfindungKosten(1) = 8000;
+    f.ErfindungKosten(ErfindungPortal) = 1399999;
+}
+
+// A game of three players some forty years on: ships in every state, a coupled station, attacks,
+// a teleport, a freed record, the traders and the headquarters, portals, statistics, inventions.
+void ReicherStand(frmTalvoran& f) {
+    f.VORBELEGUNG_VARIABLEN();
+    f.AnzahlSpieler = 3;
+    f.SternAnzahl10 = 500;
+    f.STERNE_NEU();
+    f.Jahr = 2043;
+    f.Nachfrage = 3;
+    f.Zeitlimit = An;
+    const std::string namen[3] = {"A", "Bert", "Jürgen"_a};
+    for (int p = 1; p <= 3; ++p) {
+        f.SpielerName(p) = namen[p - 1];
+        f.Geld(p) = p == 2 ? -4321 : 250000 * p;
+        f.Kredit(p) = Integer(p == 3 ? 10000 : 500 * p);
+        f.Rang(p) = Integer(p == 1 ? 9 : p + 2);
+        f.Orden(p) = Integer(p == 1 ? OrdenSen : p - 2);
+        for (int g = 1; g <= 20; ++g) f.Lager(g, p) = Integer(g * 7 + p);
+        for (int z = 1; z <= 21; ++z) f.Statistik(z, p) = z * 1000 + p;
+        f.ForschungRest(p) = p == 3 ? -250 : 9000 + p;
+    }
+    f.Erfindung(ErfindungSpacedocks, 1) = An;
+    f.Erfindung(ErfindungPortal, 1) = An;
+    f.Erfindung(ErfindungSupersprit, 2) = An;
+    f.Erfindung(MillionaerGemeldet, 1) = An;
+
+    auto schiff = [&](int n, Integer besitzer, Integer zustand, const char* name, const char* kuerzel) -> Schiff& {
+        Schiff& s = f.Schiffe(n);
+        s.Besitzer = besitzer;
+        s.Zustand = zustand;
+        s.TypName = Ansi(name);
+        s.TypKuerzel = kuerzel;
+        s.TankGroesse = 30;
+        s.Treibstoff = 30;
+        s.ZielStern = SolIII;
+        return s;
+    };
+    Schiff& gelandet = schiff(1, 1, ZustandGelandet, "Frachter   ", "SST ");
+    gelandet.Ladung(4) = 30;
+    gelandet.Beladung = 30;
+    gelandet.Laderaum = 50;
+    Schiff& reist = schiff(2, 2, ZustandUnterwegs, "Tanker      ", "TST ");
+    reist.ZielStern = 57;
+    reist.HerkunftStern = SolIII;
+    reist.Restdauer = 5;
+    reist.Treibstoff = 17.25f;
+    reist.Ladung(LadungTank) = 120;
+    Schiff& greift = schiff(3, 3, ZustandAngriff, "Kreuzer     ", "FSS ");
+    greift.Partner = 9;
+    greift.Bewaffnung = 14;
+    Schiff& station = schiff(4, 1, ZustandGekoppelt, "Raumstation ", "TSR ");
+    Schiff& frachter = schiff(5, 1, ZustandGelandet, "Frachter   ", "SST ");
+    station.Partner = 5;
+    frachter.Partner = 4;
+    station.Ladung(LadungGeraete) = 3;
+    for (int n = 6; n <= 10; ++n) {
+        Schiff& pirat = schiff(n, BesitzerPiraten, ZustandGelandet, "Kreuzer    ", "FSS ");
+        pirat.Bewaffnung = Integer(n);
+        pirat.ZielStern = Integer(10 * n + 1);
+        pirat.TankGroesse = 0;
+        pirat.Treibstoff = 0;
+    }
+    for (int j = 1; j <= 5; ++j) {
+        const int n = 10 + j;
+        Schiff& werft = schiff(n, Integer(1 + j % 3), Integer(-j), "Scout       ", " XS ");
+        werft.Restdauer = Integer(j + 1);
+        f.Werftliste(j, 1 + j % 3) = Integer(n);
+    }
+    f.Werftliste(6, 1) = 15;  // the seventh slots come with the spacedocks invention
+    Schiff& teleport = schiff(16, 2, ZustandUnterwegs, "Scout       ", " XS ");
+    teleport.ZielStern = 4003;
+    teleport.HerkunftStern = -23;
+    teleport.Restdauer = 1;
+    teleport.SuperspritAktiv = An;
+    teleport.Ladung(LadungSupersprit) = 12;
+    teleport.Treibstoff = 0.375f;
+    Schiff& angriffHq = schiff(17, 3, ZustandAngriff, "Kreuzer     ", "FSS ");
+    angriffHq.Partner = Piratenhauptquartier;
+    // A destroyed ship's record: free, with what freeing leaves behind.
+    Schiff& frei = f.Schiffe(18);
+    frei.Ladung(3) = 4;
+    frei.ZielStern = 44;
+    frei.Schaden = 100;
+    Schiff& gross = schiff(19, 1, ZustandGelandet, "Großfrachter", "XXL ");
+    gross.Ladung(LadungPortal) = 1;
+    gross.Ladung(LadungGeraete) = 5;
+    gross.Ladung(LadungReparaturset) = 1;
+    gross.Laderaum = 400;
+    f.AnzahlSchiffe = 19;
+    for (int h = ErsterHaendler; h <= LetzterHaendler; ++h) {
+        f.Schiffe(h).ZielStern = Integer(h - 900);
+        f.Schiffe(h).Zustand = h % 2 ? ZustandUnterwegs : ZustandGelandet;
+        f.Schiffe(h).Restdauer = Integer(h % 3);
+    }
+    f.Schiffe(Piratenhauptquartier).ZielStern = 123;
+    f.Schiffe(Piratenhauptquartier).Schaden = 30;
+    f.Schiffe(Piratenhauptquartier).Bewaffnung = 20;
+
+    f.Sterne(57).Portal = An;
+    f.Sterne(SolIII).Portal = An;
+    f.Sterne(57).Produktion = 350;
+    f.Sterne(57).Bestand = 9500;
+    for (int g = 1; g <= 20; g += 3) {
+        f.AltPreis(g) = f.MarktPreis(g);
+        f.MarktPreis(g) = Integer(f.MarktPreis(g) + 3);
+        f.Bedarf(g) = Integer(-200 + 40 * g);
+    }
+    f.DTWOrt(1) = 0;
+    f.DTWOrt(2) = 0;
+    f.DTWOrt(3) = 0;
+    f.DTWStufe = 3;
+    f.EreignisJahre(EreignisSteuer) = 2;
+
+    // Not saved: these must come back at their start or reset values.
+    f.AussetzenJahre = 3;
+    f.AktuellerSpieler = 2;
+    f.SchiffCursor = 4;
+}
+
+// ---- the file ---------------------------------------------------------------------------------
+
+TEST(SpielstandDatei, TheFileOfAKnownStateIsTheFixtureWrittenFromTheItemTable) {
+    TestSpiel t;
+    ZweiSpielerStand(t.f());
+    const std::string bytes = SpielstandBytes(t.f());
+    const std::string erwartet = HexFixture("zwei_spieler.hex");
+    EXPECT_EQ(bytes.size(), erwartet.size());
+    EXPECT_EQ(ErsterUnterschied(bytes, erwartet), -1);
+
+    // Item 6 of the two players A and Bert: 26 bytes.
+    const std::string namen(
+        "\x01\x00"
+        "A"
+        "\x04\x00"
+        "Bert"
+        "\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x07\x00"
+        "Piraten",
+        26);
+    EXPECT_EQ(bytes.substr(14, 26), namen);
+
+    // The fixed part and the lengths of every text of items 6, 13 and 15.
+    const std::size_t texte = (1 + 4 + 7) + (11 + 4) + (12 + 4) + 4 + 10;
+    EXPECT_EQ(bytes.size(), 14u + 14 + 302 + 1011 * 82 + 2 + 4010 * 20 + 994 + texte);
+}
+
+TEST(SpielstandDatei, TheFixtureReadsBackIntoItsState) {
+    const std::string bytes = HexFixture("zwei_spieler.hex");
+    std::string grund;
+    const auto stand = SpielstandLesen(bytes, &grund);
+    ASSERT_TRUE(stand) << grund;
+    TestSpiel t;
+    SpielstandUebernehmen(*stand, t.f());
+    const frmTalvoran& f = t.f();
+    EXPECT_EQ(f.SpielerName(2), "Bert");
+    EXPECT_EQ(f.Schiffe(2).TypName, "Großfrachter"_a);
+    EXPECT_EQ(f.Schiffe(1).Treibstoff, 12.5f);
+    EXPECT_EQ(f.Schiffe(1).HerkunftStern, -3);
+    EXPECT_EQ(f.Geld(1), -1500);
+    EXPECT_EQ(f.Sterne(11).Bestand, 9500);
+    EXPECT_EQ(f.ErfindungKosten(11), 1399999);
+    EXPECT_EQ(ErsterUnterschied(SpielstandBytes(f), bytes), -1);
+
+    // Bytes after the last item are left alone.
+    EXPECT_TRUE(SpielstandLesen(bytes + "Rest"));
+}
+
+TEST(SpielstandDatei, ARichGameSavedAndLoadedHasEverySavedItemAndNothingElse) {
+    const std::string ordner = EigenerOrdner("spielstand-reich");
+    TestSpiel a("text Reich\nkey enter\n", 7, ordner);
+    ReicherStand(a.f());
+    ASSERT_TRUE(a.Ausfuehren([&] { a.f().SPIEL_SICHERN(); }));
+    ASSERT_TRUE(fs::exists(fs::path(ordner) / "Daten" / "Reich.tvr"));
+
+    TestSpiel b("key enter\n", 9, ordner);
+    frmTalvoran& f = b.f();
+    // Whatever the tables held before is gone after the load.
+    f.Schiffe(500).TypName = "Alt";
+    f.Sterne(4005).Name = "Alt ";
+    ASSERT_TRUE(b.Ausfuehren([&] { f.SPIEL_LADEN(); }));
+    EXPECT_EQ(f.Ergebnis, 1);
+    EXPECT_EQ(ErsterUnterschied(SpielstandBytes(f), SpielstandBytes(a.f())), -1);
+    EXPECT_TRUE(*SpielstandAus(f) == *SpielstandAus(a.f()));
+    EXPECT_EQ(f.SpielerName(3), "Jürgen"_a);
+    EXPECT_EQ(f.Schiffe(16).HerkunftStern, -23);
+    EXPECT_EQ(f.Schiffe(16).Treibstoff, 0.375f);
+    EXPECT_EQ(f.Schiffe(4).Partner, 5);
+    EXPECT_EQ(f.Schiffe(17).Partner, Piratenhauptquartier);
+    EXPECT_TRUE(f.Schiffe(500).TypName.empty());
+    EXPECT_TRUE(f.Sterne(4005).Name.empty());
+
+    // Not in the file: the current player, the skipped years, the message queue, the cursor.
+    EXPECT_EQ(f.AktuellerSpieler, 1);
+    EXPECT_EQ(f.AussetzenJahre, 0);
+    EXPECT_EQ(f.SchiffCursor, 0);
+    EXPECT_EQ(f.MeldungAnzahl, 1);
+    EXPECT_EQ(f.MeldungText(1), "    -- keine aktuellen Meldungen --    ");
+    // The load frame is drawn with the saved year.
+    EXPECT_TRUE(Gedruckt(b, "15 30 50 FFFF00 Jahr    2043"));
+}
+
+TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAccepted) {
+    struct Fall {
+        const char* wo;  // the start of the reason, empty for a file that must load
+        std::function<void(frmTalvoran&)> aendern;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float unendlich = std::numeric_limits<float>::infinity();
+    const Fall faelle[] = {
+        {"AnzahlSpieler", [](frmTalvoran& f) { f.AnzahlSpieler = 0; }},
+        {"AnzahlSpieler", [](frmTalvoran& f) { f.AnzahlSpieler = 7; }},
+        {"Nachfrage", [](frmTalvoran& f) { f.Nachfrage = 4; }},
+        {"Zeitlimit", [](frmTalvoran& f) { f.Zeitlimit = 1; }},
+        {"Startzufall", [](frmTalvoran& f) { f.Startzufall = 1.0f; }},
+        {"Startzufall", [=](frmTalvoran& f) { f.Startzufall = nan; }},
+        {"SpielerName(3)", [](frmTalvoran& f) { f.SpielerName(3) = "Elfzeichen!"; }},
+        {"Rang(2)", [](frmTalvoran& f) { f.Rang(2) = 0; }},
+        {"Rang(1)", [](frmTalvoran& f) { f.Rang(1) = 10; }},
+        {"Orden(2)", [](frmTalvoran& f) { f.Orden(2) = 5; }},
+        {"Geld(1)", [](frmTalvoran& f) { f.Geld(1) = -2'000'000'000; }},
+        {"Statistik(21, 6)", [](frmTalvoran& f) { f.Statistik(21, 6) = 2'000'000'000; }},
+        {"Erfindung(15, 6)", [](frmTalvoran& f) { f.Erfindung(15, 6) = 1; }},
+        {"Werftliste(7, 6)", [](frmTalvoran& f) { f.Werftliste(7, 6) = 1012; }},
+        {"AnzahlSchiffe", [](frmTalvoran& f) { f.AnzahlSchiffe = 1000; }},
+        {"AnzahlSchiffe", [](frmTalvoran& f) { f.AnzahlSchiffe = -1; }},
+        {"Schiffe(1).Zustand", [](frmTalvoran& f) { f.Schiffe(1).Zustand = 3; }},
+        {"Schiffe(2).Zustand", [](frmTalvoran& f) { f.Schiffe(2).Zustand = -6; }},
+        {"Schiffe(1).Treibstoff", [=](frmTalvoran& f) { f.Schiffe(1).Treibstoff = nan; }},
+        {"Schiffe(1).Treibstoff", [=](frmTalvoran& f) { f.Schiffe(1).Treibstoff = -unendlich; }},
+        {"Schiffe(2).TypName", [](frmTalvoran& f) { f.Schiffe(2).TypName = "Großfrachter!"_a; }},
+        {"Schiffe(1).TypKuerzel", [](frmTalvoran& f) { f.Schiffe(1).TypKuerzel = "SST  "; }},
+        {"Schiffe(1).Partner", [](frmTalvoran& f) { f.Schiffe(1).Partner = 1012; }},
+        {"Schiffe(1).Partner", [](frmTalvoran& f) { f.Schiffe(1).Partner = -1; }},
+        {"Schiffe(1011).ZielStern", [](frmTalvoran& f) { f.Schiffe(1011).ZielStern = 4011; }},
+        {"Schiffe(1).HerkunftStern", [](frmTalvoran& f) { f.Schiffe(1).HerkunftStern = -4011; }},
+        {"Schiffe(1).Besitzer", [](frmTalvoran& f) { f.Schiffe(1).Besitzer = 8; }},
+        {"Schiffe(1).SuperspritAktiv", [](frmTalvoran& f) { f.Schiffe(1).SuperspritAktiv = 1; }},
+        {"SternAnzahl10", [](frmTalvoran& f) { f.SternAnzahl10 = 490; }},
+        {"SternAnzahl10", [](frmTalvoran& f) { f.SternAnzahl10 = 4010; }},
+        {"SternAnzahl10", [](frmTalvoran& f) { f.SternAnzahl10 = 505; }},
+        {"Sterne(11).Name", [](frmTalvoran& f) { f.Sterne(11).Name = "Siebzehn Zeichen!"; }},
+        {"Sterne(11).Ware", [](frmTalvoran& f) { f.Sterne(11).Ware = 21; }},
+        {"Sterne(3).Portal", [](frmTalvoran& f) { f.Sterne(3).Portal = 2; }},
+        {"DTWOrt(5)", [](frmTalvoran& f) { f.DTWOrt(5) = 4011; }},
+        {"DTWStufe", [](frmTalvoran& f) { f.DTWStufe = 6; }},
+        // What a game can reach loads.
+        {"", [](frmTalvoran& f) { f.Geld(1) = -9'000'000; }},
+        {"", [](frmTalvoran& f) { f.Rang(3) = 0; }},
+        {"", [](frmTalvoran& f) { f.AnzahlSchiffe = 999; }},
+        {"", [](frmTalvoran& f) { f.Schiffe(1).HerkunftStern = -4010; }},
+        {"", [](frmTalvoran& f) { f.Schiffe(3).Partner = 1011; }},
+        {"", [](frmTalvoran& f) { f.Schiffe(4).Zustand = ZustandWerftDTWFilter; }},
+        {"", [](frmTalvoran& f) { f.Schiffe(1).Treibstoff = -0.5f; }},
+        {"", [](frmTalvoran& f) { f.SternAnzahl10 = 4000; }},
+        {"", [](frmTalvoran& f) { f.Sterne(12).Name = "Sechzehn Zeiche "_a; }},
+        {"", [](frmTalvoran& f) { f.SpielerName(6) = "Zehn Zeich"; }},
+        {"",
+         [](frmTalvoran& f) {
+             f.AnzahlSpieler = 6;
+             for (int p = 3; p <= 6; ++p) f.Rang(p) = 9;
+         }},
+    };
+    for (const Fall& c : faelle) {
+        TestSpiel t;
+        ZweiSpielerStand(t.f());
+        c.aendern(t.f());
+        std::string grund;
+        const auto stand = SpielstandLesen(SpielstandBytes(t.f()), &grund);
+        if (*c.wo) {
+            EXPECT_FALSE(stand) << c.wo;
+            EXPECT_TRUE(grund.starts_with(c.wo)) << c.wo << ": " << grund;
+        } else {
+            EXPECT_TRUE(stand) << grund;
+        }
+    }
+}
+
+TEST(SpielstandDatei, EveryShortenedFileIsRefused) {
+    const std::string bytes = HexFixture("zwei_spieler.hex");
+    for (std::size_t laenge : {std::size_t(0), std::size_t(1), std::size_t(13), std::size_t(15), std::size_t(341),
+                               std::size_t(4000), bytes.size() / 2, bytes.size() - 61, bytes.size() - 1}) {
+        std::string grund;
+        EXPECT_FALSE(SpielstandLesen(std::string_view(bytes).substr(0, laenge), &grund)) << laenge;
+        EXPECT_TRUE(grund.starts_with("die Datei endet")) << laenge << ": " << grund;
+    }
+    // A text length that runs past the end.
+    std::string lang = bytes;
+    lang[14] = '\xFF';
+    lang[15] = '\x7F';
+    EXPECT_FALSE(SpielstandLesen(lang.substr(0, 20000)));
+}
+
+// ---- the folder -------------------------------------------------------------------------------
+
+TEST(SpielstandOrdner, ListsOnlyGameNamesInByteOrderAndKeepsPathsInsideDaten) {
+    const std::string ordner = EigenerOrdner("spielstand-liste");
+    const fs::path daten = fs::path(ordner) / "Daten";
+    for (const char* name : {"b.tvr", "A.tvr", "\xC3\x84.tvr", "9.tvr", "Zz.TVR", "notiz.txt", "Mit Blank.tvr",
+                             "x.y.tvr", ".tvr", "Elfzeichen1.tvr", "\xE4.tvr", "A.tvr.tmp", "\xC3\x28.tvr"})
+        DateiAnlegen(daten / name, "x");
+    fs::create_directories(daten / "Ordner.tvr");
+
+    const std::vector<std::string> alle = SpielstaendeImOrdner(ordner, 100);
+    EXPECT_EQ(alle, (std::vector<std::string>{"9.tvr", "A.tvr", "b.tvr", "\xC4.tvr"}));
+    EXPECT_EQ(SpielstaendeImOrdner(ordner, 2), (std::vector<std::string>{"9.tvr", "A.tvr"}));
+    EXPECT_TRUE(SpielstaendeImOrdner(EigenerOrdner("spielstand-ohne-daten"), 100).empty());
+
+    struct Fall {
+        std::string name;
+        std::string datei;  // below Daten, UTF-8; empty: refused
+    };
+    const Fall faelle[] = {
+        {"Abc", "Abc.tvr"},
+        {"Abc.tvr", "Abc.tvr"},
+        {"\xE4\xDC", "\xC3\xA4\xC3\x9C.tvr"},
+        {"../x", ""},
+        {"a/b", ""},
+        {"..", ""},
+        {"", ""},
+        {".tvr", ""},
+        {"ABCDEFGHIJK", ""},
+        {"a b", ""},
+        {"/etc/passwd", ""},
+        {"\xDF", ""},
+    };
+    for (const Fall& c : faelle) {
+        const fs::path p = SpielstandPfad(ordner, c.name);
+        if (c.datei.empty()) {
+            EXPECT_TRUE(p.empty()) << c.name << " -> " << p;
+        } else {
+            EXPECT_EQ(p, daten / c.datei) << c.name;
+        }
+    }
+}
+
+// ---- the save dialogue -------------------------------------------------------------------------
+
+TEST(SpielSichern, TheNameTakesTenAllowedCharactersAndAnEmptyNameIsAskedAgain) {
+    struct Fall {
+        const char* skript;
+        const char* datei;  // UTF-8
+        int dateinamenZeilen;
+    };
+    const Fall faelle[] = {
+        {"text Ab 1.x-Ä\nkey enter\n", "Ab1xÄ.tvr", 1},
+        {"text ABCDEFGHIJK\nkey enter\n", "ABCDEFGHIJ.tvr", 1},
+        {"text äöüÄÖÜß\nkey enter\n", "äöüÄÖÜ.tvr", 1},
+        {"text Abc\nkey back\nkey back\ntext yz\nkey enter\n", "Ayz.tvr", 1},
+        {"key enter\ntext ?\nkey enter\ntext Q\nkey enter\n", "Q.tvr", 3},
+    };
+    for (const Fall& c : faelle) {
+        const std::string ordner = EigenerOrdner("spielstand-name");
+        TestSpiel t(c.skript, 1, ordner);
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); })) << c.skript;
+        EXPECT_EQ(DatenInhalt(ordner), std::vector<std::string>{c.datei}) << c.skript;
+        EXPECT_EQ(std::count(t.fenster->Log().begin(), t.fenster->Log().end(), "15 50 630 FFFFFF Dateiname: "),
+                  c.dateinamenZeilen)
+            << c.skript;
+        EXPECT_TRUE(Gedruckt(t, "15 50 660 FFFFFF Spiel erfolgreich gespeichert.")) << c.skript;
+    }
+    // The eleventh letter is not even shown.
+    const std::string ordner = EigenerOrdner("spielstand-elf");
+    TestSpiel t("text ABCDEFGHIJK\nkey enter\n", 1, ordner);
+    ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+    const std::vector<std::string> gezeigt = GedrucktBei(t, "15 180 630 FFFFFF ");
+    ASSERT_FALSE(gezeigt.empty());
+    EXPECT_EQ(gezeigt.back(), "ABCDEFGHIJ");
+}
+
+TEST(SpielSichern, AnExistingGameIsReplacedOnlyAfterJa) {
+    struct Fall {
+        const char* antwort;
+        bool ersetzt;
+    };
+    for (const Fall& c :
+         {Fall{"key enter\n", true}, Fall{"key N\nkey enter\nkey esc\n", false}, Fall{"key esc\nkey esc\n", false}}) {
+        const std::string ordner = EigenerOrdner("spielstand-ueberschreiben");
+        const fs::path alt = fs::path(ordner) / "Daten" / "Alt.tvr";
+        DateiAnlegen(alt, "alt");
+        TestSpiel t(std::string("text Alt\nkey enter\n") + c.antwort, 1, ordner);
+        ZweiSpielerStand(t.f());
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); })) << c.antwort;
+        EXPECT_TRUE(Gedruckt(t, "15 50 660 FFFFFF Datei existiert schon."));
+        EXPECT_TRUE(Gedruckt(t, "15 50 690 FFFFFF Überschreiben?"));
+        EXPECT_EQ(DateiInhalt(alt) == SpielstandBytes(t.f()), c.ersetzt) << c.antwort;
+        EXPECT_EQ(DatenInhalt(ordner), std::vector<std::string>{"Alt.tvr"}) << c.antwort;
+        // nein and Esc clear the prompt rows and ask for a name again.
+        const long dateiname =
+            std::count(t.fenster->Log().begin(), t.fenster->Log().end(), "15 50 630 FFFFFF Dateiname: ");
+        EXPECT_EQ(dateiname, c.ersetzt ? 1 : 2) << c.antwort;
+        // Below the new name line everything is black again.
+        if (!c.ersetzt) {
+            for (int y = 660; y <= 710; ++y) {
+                for (int x = 50; x <= 488; ++x) ASSERT_EQ(t.flaeche().PixelAt(x, y), 0u) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(SpielSichern, EscLeavesWithoutSavingAndKeepsTheRequests) {
+    const std::string ordner = EigenerOrdner("spielstand-esc");
+    TestSpiel t("text Ab\nkey esc\n", 1, ordner);
+    t.f().SpeichernAmRundenende = An;
+    t.f().BeendenNachSpeichern = An;
+    ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+    EXPECT_TRUE(DatenInhalt(ordner).empty());
+    EXPECT_EQ(t.f().SpeichernAmRundenende, An);
+    EXPECT_EQ(t.f().BeendenNachSpeichern, An);
+}
+
+TEST(SpielSichern, UpAndDownBrowseTheSavedGamesWithWrapAround) {
+    struct Fall {
+        Long pos;
+        const char* tasten;
+        std::vector<std::string> gezeigt;
+    };
+    const Fall faelle[] = {
+        // The first browsing key shows the entry at the cursor without moving.
+        {0, "key up\nkey up\nkey up\nkey up\nkey down\n", {"A", "B", "C", "A", "C"}},
+        {2, "key down\nkey down\nkey down\nkey up\n", {"B", "A", "C", "A"}},
+        {3, "key up\nkey up\n", {"C", "A"}},
+    };
+    for (const Fall& c : faelle) {
+        const std::string ordner = EigenerOrdner("spielstand-blaettern");
+        for (const char* n : {"C", "A", "B"}) DateiAnlegen(fs::path(ordner) / "Daten" / (std::string(n) + ".tvr"), "x");
+        TestSpiel t(std::string(c.tasten) + "key esc\n", 1, ordner);
+        t.f().SpielstandPos = c.pos;
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+        EXPECT_EQ(GedrucktBei(t, "15 180 630 FFFFFF "), c.gezeigt) << c.tasten;
+        EXPECT_EQ(t.f().Spielstaende(1), "A");
+    }
+
+    // Without saved games the keys do nothing.
+    {
+        const std::string ordner = EigenerOrdner("spielstand-blaettern-leer");
+        TestSpiel t("key up\nkey down\nkey esc\n", 1, ordner);
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+        EXPECT_TRUE(GedrucktBei(t, "15 180 630 FFFFFF ").empty());
+        EXPECT_EQ(t.f().SpielstandPos, 0);
+    }
+
+    // A browsed name can be edited.
+    const std::string ordner = EigenerOrdner("spielstand-blaettern-aendern");
+    DateiAnlegen(fs::path(ordner) / "Daten" / "Abc.tvr", "x");
+    TestSpiel t("key up\nkey back\ntext x\nkey enter\n", 1, ordner);
+    ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+    EXPECT_EQ(DatenInhalt(ordner), (std::vector<std::string>{"Abc.tvr", "Abx.tvr"}));
+}
+
+TEST(SpielSichern, ASaveRequestedWithTheQuitEndsTheProgram) {
+    const std::string ordner = EigenerOrdner("spielstand-ende");
+    TestSpiel t("text Ende\nkey enter\n", 1, ordner);
+    t.f().BeendenNachSpeichern = An;
+    EXPECT_THROW(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }), plat::ProgramEnd);
+    EXPECT_TRUE(Gedruckt(t, "15 50 660 FFFFFF Spiel erfolgreich gespeichert."));
+    EXPECT_TRUE(Gedruckt(t, "15 50 690 FFFFFF Auf Wiedersehen!"));
+    EXPECT_EQ(DatenInhalt(ordner), std::vector<std::string>{"Ende.tvr"});
+}
+
+TEST(SpielSichern, AFailedSaveSaysSoKeepsTheOldGameAndDoesNotEndTheProgram) {
+    // Daten cannot be made: a file of that name is in the way.
+    {
+        const std::string ordner = EigenerOrdner("spielstand-kein-ordner");
+        DateiAnlegen(fs::path(ordner) / "Daten", "kein Ordner");
+        TestSpiel t("text Neu\nkey enter\n", 1, ordner);
+        t.f().BeendenNachSpeichern = An;
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+        EXPECT_TRUE(Gedruckt(t, "15 50 660 FF0000 Spiel wurde nicht gespeichert!"));
+        EXPECT_FALSE(Gedruckt(t, "15 50 660 FFFFFF Spiel erfolgreich gespeichert."));
+        EXPECT_EQ(t.f().BeendenNachSpeichern, An);
+    }
+    // The new file cannot be written beside the old one: the old game stays as it was.
+    const std::string ordner = EigenerOrdner("spielstand-alt-bleibt");
+    const fs::path alt = fs::path(ordner) / "Daten" / "Alt.tvr";
+    DateiAnlegen(alt, "alt");
+    DateiAnlegen(fs::path(ordner) / "Daten" / "Alt.tvr.tmp" / "im Weg", "x");
+    TestSpiel t("text Alt\nkey enter\nkey enter\n", 1, ordner);
+    ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+    EXPECT_TRUE(Gedruckt(t, "15 50 660 FF0000 Spiel wurde nicht gespeichert!"));
+    EXPECT_EQ(DateiInhalt(alt), "alt");
+}
+
+// ---- the load dialogue -------------------------------------------------------------------------
+
+TEST(SpielLaden, WithoutSavedGamesItSaysSoForOneSecond) {
+    for (bool ordnerDa : {false, true}) {
+        const std::string ordner = EigenerOrdner("spielstand-nichts");
+        if (ordnerDa) DateiAnlegen(fs::path(ordner) / "Daten" / "notiz.txt", "x");
+        TestSpiel t("", 1, ordner);
+        const auto vorher = t.fenster->NowMs();
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_LADEN(); }));
+        EXPECT_EQ(t.f().Ergebnis, -1);
+        EXPECT_TRUE(Gedruckt(t, "15 120 260 FF0000 Es existiert kein gespeichertes Spiel!"));
+        EXPECT_GE(t.fenster->NowMs() - vorher, 1000u);
+    }
+}
+
+TEST(SpielLaden, TheChooserOffersAtMost99NamesAndEscLoadsNothing) {
+    struct Fall {
+        int dateien;
+        const char* zuletztGezeigt;
+        const char* eintrag100;
+    };
+    for (const Fall& c : {Fall{100, "S098.tvr", "S099.tvr"}, Fall{3, "S002.tvr", ""}}) {
+        const std::string ordner = EigenerOrdner("spielstand-auswahl");
+        char name[16];
+        for (int i = 0; i < c.dateien; ++i) {
+            std::snprintf(name, sizeof name, "S%03d.tvr", i);
+            DateiAnlegen(fs::path(ordner) / "Daten" / name, "x");
+        }
+        std::string skript;
+        for (int i = 0; i < 100; ++i) skript += "key up\n";
+        TestSpiel t(skript + "key esc\n", 1, ordner);
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_LADEN(); }));
+        const std::vector<std::string> gezeigt = GedrucktBei(t, "15 250 260 FF0000 ");
+        ASSERT_FALSE(gezeigt.empty());
+        EXPECT_EQ(gezeigt.back(), c.zuletztGezeigt);
+        EXPECT_EQ(t.f().Spielstaende(100), c.eintrag100);
+        if (c.dateien < 100) {
+            EXPECT_EQ(t.f().Spielstaende(c.dateien + 1), "");
+        }
+        EXPECT_EQ(t.f().Ergebnis, -1);
+        EXPECT_EQ(t.f().SpielstandPos, -1);
+        EXPECT_EQ(t.f().Jahr, 2000);
+    }
+}
+
+TEST(SpielLaden, AnInitialPicksTheGameAndTheLoadFrameShowsItsYear) {
+    const std::string ordner = EigenerOrdner("spielstand-buchstabe");
+    TestSpiel quelle;
+    ZweiSpielerStand(quelle.f());
+    for (const auto& [n, jahr] : {std::pair{"Alpha", 2101}, std::pair{"Beta", 2102}, std::pair{"Bravo", 2103}}) {
+        quelle.f().Jahr = jahr;
+        DateiAnlegen(fs::path(ordner) / "Daten" / (std::string(n) + ".tvr"), SpielstandBytes(quelle.f()));
+    }
+    TestSpiel t("key B\nkey B\nkey enter\n", 1, ordner);
+    t.f().BuchstabenKuerzel(1) = "*";  // as start-up leaves it
+    t.f().AktuellerSpieler = 2;
+    ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_LADEN(); }));
+    EXPECT_EQ(t.f().Ergebnis, 3);
+    EXPECT_EQ(t.f().SpielstandPos, 3);
+    EXPECT_EQ(t.f().Jahr, 2103);
+    EXPECT_EQ(t.f().AktuellerSpieler, 1);
+    EXPECT_TRUE(Gedruckt(t, "15 30 50 FFFF00 Jahr    2103"));
+    EXPECT_TRUE(Gedruckt(t, "15 30 570 FFFFFF Aktion:              Bargeld:"));
+}
+
+TEST(SpielLaden, ADamagedFileIsRefusedAndLeavesOnlyTheReset) {
+    const std::string gut = HexFixture("zwei_spieler.hex");
+    std::string falscheZahl = gut;
+    falscheZahl[12] = 9;  // AnzahlSpieler
+    for (const std::string& inhalt : {gut.substr(0, gut.size() - 1), falscheZahl, std::string()}) {
+        const std::string ordner = EigenerOrdner("spielstand-kaputt");
+        DateiAnlegen(fs::path(ordner) / "Daten" / "Kaputt.tvr", inhalt);
+        TestSpiel t("key enter\n", 5, ordner);
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_LADEN(); }));
+        EXPECT_EQ(t.f().Ergebnis, -1);
+        EXPECT_TRUE(Gedruckt(t, "15 120 260 FF0000 Spielstand ist beschädigt und kann nicht geladen werden."));
+
+        // Exactly the reset of a fresh window, nothing of the file.
+        TestSpiel frisch("", 5, ordner);
+        frisch.f().Randomize();
+        frisch.f().VORBELEGUNG_VARIABLEN();
+        EXPECT_EQ(ErsterUnterschied(SpielstandBytes(t.f()), SpielstandBytes(frisch.f())), -1);
+    }
+}
+
+// ---- the whole road ----------------------------------------------------------------------------
+
+TEST(SpielstandLauf, TheRoundPendingAtTheSaveRunsForTheSavedYearAfterTheLoad) {
+    const std::string ordner = EigenerOrdner("spielstand-lauf");
+    // A new game of one player; the save is asked for in the menu and taken when the year ends.
+    TestSpiel a(
+        "key enter\nkey enter\nkey enter\nkey enter\nkey enter\nkey enter\ntext Anna\nkey enter\n"
+        "key I\nkey enter\nkey W\nkey enter\ntext Lauf\nkey enter\n",
+        3, ordner);
+    EXPECT_EQ(a.Laufen().exitCode, 0);
+    EXPECT_EQ(a.f().Jahr, 2001);
+    ASSERT_EQ(DatenInhalt(ordner), std::vector<std::string>{"Lauf.tvr"});
+    const std::string datei = DateiInhalt(fs::path(ordner) / "Daten" / "Lauf.tvr");
+    const auto stand = SpielstandLesen(datei);
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->Jahr, 2000);
+
+    // nein to "Neues Spiel?", the only game, and the round of 2001 runs before player 1's turn.
+    TestSpiel b("key N\nkey enter\nkey enter\n", 4, ordner);
+    EXPECT_EQ(b.Laufen().exitCode, 0);
+    EXPECT_EQ(b.f().Jahr, 2001);
+    const auto& log = b.fenster->Log();
+    const auto jahr = std::find(log.begin(), log.end(), "15 30 50 FFFF00 Jahr    2000");
+    const auto runde = std::find(log.begin(), log.end(), "15 30 50 FFFF00 RUNDE   2001");
+    const auto name = std::find(log.begin(), log.end(), "15 30 28 FFFF00 Spieler  Anna");
+    EXPECT_TRUE(jahr < runde && runde < name && name != log.end());
+    EXPECT_EQ(log.back(), "15 50 600 FFFFFF Weiter zum nächsten Jahr   ");
+    EXPECT_EQ(b.f().SpielerName(1), "Anna");
+}
+
+}  // namespace
+}  // namespace talvoran::test

@@ -1,0 +1,19 @@
+// libFuzzer target for the saved-game reader: any bytes are refused or read into a state that the
+// writer turns back into exactly the bytes that were read. A real save from the game's Daten folder
+// is the best start of a corpus:
+//   mkdir korpus && cp build/bin/Daten/*.tvr korpus/ && build/bin/spielstand_fuzz -max_len=400000 korpus
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "frame/spielstand_datei.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto stand = talvoran::SpielstandLesen(bytes);
+    if (!stand) return 0;
+    const std::string neu = talvoran::SpielstandBytes(*stand);
+    if (neu.size() > bytes.size() || bytes.substr(0, neu.size()) != neu) std::abort();
+    return 0;
+}
