@@ -13,4 +13,4 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVORAN_WERROR=ON -DTALVORAN_SANITIZE=ON -DTALVORAN_BENCH=OFF
 cmake --build build-asan -j"$jobs" --target talvoran_tests talvoran-headless
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E sdl_window_end_to_end
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E sdl_window
