@@ -200,6 +200,8 @@ public:
     // ---- Game frame (frame) --------------------------------------------------------------
     void VORBELEGUNG_VARIABLEN();
     void SCHIFF_NEU(Integer SchiffTyp);
+    // Enters a ship into the ascending spacedock queue of the player on turn (ship creation and every job).
+    void WERFTLISTE_EINREIHEN(Integer SchiffNr);
     void NEUES_SPIEL();
     void SPIELZUEGE();
     void AUSSETZEN();
@@ -222,10 +224,18 @@ public:
     // ---- Round and year (simulation) -----------------------------------------------------
     void RUNDE_AUSWERTEN();
     void JAHRESABSCHLUSS();
+    // Steps 5 and 6 of the year-end step: inventions paid for by research, and the quest sites.
+    void ERFINDUNGEN_VERGEBEN();
+    void DTW_SUCHE();
     void KAMPF_AUSWERTEN();
     void SCHIFFE_BEWEGEN();
     void NACH_DER_SCHIFFSSCHLEIFE();
     void SCHADEN_AUSWERTEN(Integer& SchiffNr);
+    // Pieces of the ship loop that belong to combat and to the pirates, for ship n.
+    void ANGRIFF_MELDEN(Integer n);
+    void HAUPTQUARTIER_BESCHUSS(Integer n);
+    void ABNUTZUNG(Integer n);
+    void PIRAT_REISE(Integer n);
     void MELDUNGEN_ANZEIGEN();
     // The one place where a line joins the message queue; a 201st line is dropped.
     void MELDUNG_ANHAENGEN(const std::string& Text, Farbwert Farbe, Long Stern = -1);
@@ -263,10 +273,14 @@ public:
 
     // ---- Economy and reports (economy) ---------------------------------------------------
     void WAREN_VERKAUFEN();
+    // One goods' row of the market board (picture, name, price line), or its price line alone.
+    void MARKTZEILE_ZEICHNEN(Integer WarenNr, bool NurPreiszeile = false);
     void LAGER_ANZEIGEN();
     void FORSCHUNG_FINANZIEREN();
     void KREDIT_AUFNEHMEN_ABZAHLEN();
     void STATUS_ANZEIGEN();
+    // The statistics pages behind the fleet list of Anzahl ships; true when PageUp leads back to it.
+    bool STATUS_STATISTIK(Long Anzahl);
 
     // ---- Drawing and waiting, as every procedure uses them ------------------------------
     plat::Surface& Flaeche() { return Fenster.Screen(); }

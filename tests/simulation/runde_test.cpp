@@ -12,7 +12,7 @@ namespace talvoran::test {
 namespace {
 
 // Draws taken by the year-end steps before the market moves.
-constexpr int ZiehungenVorDemMarkt = 0;
+constexpr int ZiehungenVorDemMarkt = 1;
 
 const char* const WarenNamen[20] = {"Getreide",    "Seidenstoffe", "G-Stahl",     "Gewürze",     "Fluritid",
                                     "Alkarkotica", "Damast",       "Silizium",    "Platinholz",  "Mirellen",
@@ -56,7 +56,7 @@ struct Runde : ::testing::Test {
         for (int i = 0; i <= 9; ++i) f.RoemischeZahl(i) = Zahlen[i];
         for (int k = 1; k <= 5; ++k) f.EreignisJahre(k) = 100;
         f.AnzahlSpieler = 1;
-        f.Rang(1) = 1;
+        f.Rang(1) = 9;  // the rank thresholds are not filled here: no promotion in the way
         f.Geld(1) = 5000;
         f.ForschungRest(1) = 1;
         f.Nachfrage = 1;
@@ -115,7 +115,7 @@ TEST_F(Runde, DemandAndPriceOfAGoodsOnTheBoardFollowItsTwoDraws) {
     }
 
     // The threshold is the 32-bit 0.9: a draw of exactly that value lets nothing grow.
-    const std::uint32_t saat = 6524825;
+    const std::uint32_t saat = 16425184;
     ASSERT_EQ(Ziehungen(saat, 1)[0], 0.9f);
     f.AltPreis(5) = 0;
     f.Bedarf(5) = 0;
