@@ -10,9 +10,6 @@ namespace talvoran {
 void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
     const int p = AktuellerSpieler;
 
-    // 1.
-    const int plaetze = Erfindung(ErfindungSpacedocks, p) == An ? 7 : 5;
-
     // 2. Freed records are taken first, so record numbers stay low.
     int i = 1;
     while (i < GesperrterSchiffsplatz && !Schiffe(i).TypName.empty()) ++i;
@@ -28,17 +25,8 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
     // 4.
     if (i > AnzahlSchiffe) AnzahlSchiffe = Integer(i);
 
-    // 5. The queue stays ascending: i goes behind the last smaller record, the larger ones move up.
-    // The last slot is overwritten, which is why callers insert only into a queue with room.
-    for (int k = plaetze; k >= 2; --k) {
-        const Integer davor = Werftliste(k - 1, p);
-        if (davor > 0 && davor < i) {
-            Werftliste(k, p) = Integer(i);
-            break;
-        }
-        if (davor > 0) Werftliste(k, p) = davor;
-        if (k == 2) Werftliste(1, p) = Integer(i);
-    }
+    // 1., 5.
+    WERFTLISTE_EINREIHEN(Integer(i));
 
     // 6. The type's code, years in the spacedocks, hold and weapons.
     struct Typwerte {
@@ -86,6 +74,22 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
 
     // 9. A player who has sold Flopse (goods 16) waits a fifth longer for the ship.
     if (Statistik(16, p) > 0) s.Restdauer = Integer(s.Restdauer + Ganzzahl(s.Restdauer / 5.0));
+}
+
+// The queue stays ascending: the ship goes behind the last smaller record, the larger ones move up.
+// The last usable slot is overwritten, which is why callers insert only into a queue with room.
+void frmTalvoran::WERFTLISTE_EINREIHEN(Integer SchiffNr) {
+    const int p = AktuellerSpieler;
+    const int plaetze = Erfindung(ErfindungSpacedocks, p) == An ? 7 : 5;
+    for (int k = plaetze; k >= 2; --k) {
+        const Integer davor = Werftliste(k - 1, p);
+        if (davor > 0 && davor < SchiffNr) {
+            Werftliste(k, p) = SchiffNr;
+            break;
+        }
+        if (davor > 0) Werftliste(k, p) = davor;
+        if (k == 2) Werftliste(1, p) = SchiffNr;
+    }
 }
 
 }  // namespace talvoran

@@ -126,12 +126,7 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
     KastenFuellen(502, 30, 998, 228, Schwarz);
     for (int g = 1; g <= 20; ++g) {
         if (AltPreis(g) <= -1) continue;
-        const int c = g / 11;
-        const int y = 20 + 18 * g - 180 * c;
-        BildKopieren(WarenName(g), 505 + 247 * c, y);
-        TEXT_AUSGABE(WarenName(g), 12, Integer(515 + 247 * c), Integer(y), Gelb);
-        TEXT_AUSGABE(RechtsBuendig(ZahlText(MarktPreis(g)), 3) + " (<-" + RechtsBuendig(ZahlText(AltPreis(g)), 3) + ")",
-                     12, Integer(640 + 247 * c), Integer(y), Gelb);
+        MARKTZEILE_ZEICHNEN(Integer(g));
     }
 
     // 19. to 22. The tune plays once; a sound switched off drops it.
