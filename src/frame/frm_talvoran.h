@@ -323,7 +323,11 @@ public:
     void Timer(plat::TimerId id) override;
     bool CloseQuery() override;
     void MediaNotify(int message, int wParam) override;
-    bool InputPending() const override { return TasteGedrueckt != 0; }
+    // A posted key or a pick that a waiting screen has yet to take.
+    bool InputPending() const override {
+        return TasteGedrueckt != 0 || KlickTreffer != 0 ||
+               (BildschirmName == "STERNLIST" && (KlickKarte != -1 || KlickStern >= 1));
+    }
 
 private:
     // The message panel is being drawn; an F3 that arrives meanwhile asks for one more drawing.
