@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -363,6 +364,23 @@ std::string Pruefen(const Spielstand& s) {
         p.Betrag({"Sterne", n, 0, "Bestand"}, st.Bestand);
         p.Bereich({"Sterne", n, 0, "Ware"}, st.Ware, 0, 20);
         p.Schalter({"Sterne", n, 0, "Portal"}, st.Portal);
+    }
+    // Ships in use stand at a planet of this galaxy, and their links lead to ships: the round
+    // looks those records up. No game leaves them otherwise.
+    const long letzterPlanet = s.SternAnzahl10 + 10;
+    auto planet = [&](long r) { return r == SolIII || (r >= 11 && r <= letzterPlanet); };
+    for (int n = 1; n < GesperrterSchiffsplatz && p.Gut(); ++n) {
+        const Schiff& sch = s.Schiffe(n);
+        if (sch.TypKuerzel.empty()) continue;
+        if (!planet(sch.ZielStern))
+            p.grund = "Schiffe(" + std::to_string(n) + ").ZielStern = " + std::to_string(sch.ZielStern) +
+                      " ist kein Planet der Galaxie";
+        else if (sch.Zustand == ZustandUnterwegs && !planet(std::abs(long(sch.HerkunftStern))))
+            p.grund = "Schiffe(" + std::to_string(n) + ").HerkunftStern = " + std::to_string(sch.HerkunftStern) +
+                      " ist kein Planet der Galaxie";
+        else if ((sch.Zustand == ZustandAngriff || sch.Zustand == ZustandGekoppelt) && sch.Partner < 1)
+            p.grund = "Schiffe(" + std::to_string(n) + ").Partner = " + std::to_string(sch.Partner) +
+                      " fehlt für den Zustand " + std::to_string(sch.Zustand);
     }
     for (int i = 1; i <= 5; ++i) p.Bereich({"DTWOrt", i}, s.DTWOrt(i), 0, 4010);
     p.Bereich({"DTWStufe"}, s.DTWStufe, 0, 5);

@@ -232,7 +232,7 @@ void ReicherStand(frmTalvoran& f) {
     }
     f.Werftliste(6, 1) = 15;  // the seventh slots come with the spacedocks invention
     Schiff& teleport = schiff(16, 2, ZustandUnterwegs, "Scout       ", " XS ");
-    teleport.ZielStern = 4003;
+    teleport.ZielStern = 503;
     teleport.HerkunftStern = -23;
     teleport.Restdauer = 1;
     teleport.SuperspritAktiv = An;
@@ -406,12 +406,25 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
         {"Sterne(11).Ware", [](frmTalvoran& f) { f.Sterne(11).Ware = 21; }},
         {"Sterne(3).Portal", [](frmTalvoran& f) { f.Sterne(3).Portal = 2; }},
         {"DTWOrt(5)", [](frmTalvoran& f) { f.DTWOrt(5) = 4011; }},
+        // Ships in use stand at planets of the galaxy and their links lead somewhere.
+        {"Schiffe(1).ZielStern", [](frmTalvoran& f) { f.Schiffe(1).ZielStern = 0; }},
+        {"Schiffe(1).ZielStern", [](frmTalvoran& f) { f.Schiffe(1).ZielStern = 511; }},
+        {"Schiffe(1).HerkunftStern", [](frmTalvoran& f) { f.Schiffe(1).HerkunftStern = 0; }},
+        {"Schiffe(1).Partner",
+         [](frmTalvoran& f) {
+             f.Schiffe(1).Zustand = ZustandAngriff;
+             f.Schiffe(1).Partner = 0;
+         }},
         {"DTWStufe", [](frmTalvoran& f) { f.DTWStufe = 6; }},
         // What a game can reach loads.
         {"", [](frmTalvoran& f) { f.Geld(1) = -9'000'000; }},
         {"", [](frmTalvoran& f) { f.Rang(3) = 0; }},
         {"", [](frmTalvoran& f) { f.AnzahlSchiffe = 999; }},
-        {"", [](frmTalvoran& f) { f.Schiffe(1).HerkunftStern = -4010; }},
+        {"",
+         [](frmTalvoran& f) {
+             f.SternAnzahl10 = 4000;
+             f.Schiffe(1).HerkunftStern = -4010;
+         }},
         {"", [](frmTalvoran& f) { f.Schiffe(3).Partner = 1011; }},
         {"", [](frmTalvoran& f) { f.Schiffe(4).Zustand = ZustandWerftDTWFilter; }},
         {"", [](frmTalvoran& f) { f.Schiffe(1).Treibstoff = -0.5f; }},
