@@ -45,9 +45,7 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
     // 2. The direction: Up and Down toggle, Enter goes on, Esc leaves.
     TasteGedrueckt = Aus;
     for (;;) {
-        do {
-            Fenster.WaitPoll();
-        } while (TasteGedrueckt != An);
+        TASTE_ABWARTEN();
         if (TastenCode == plat::vk::Up || TastenCode == plat::vk::Down) {
             Ergebnis = Ergebnis == 1 ? 2 : 1;
             TEXT_AUSGABE(Ergebnis == 2 ? "Kredit abbezahlen" : "Kredit aufnehmen ", 15, 50, 630, Weiss);

@@ -106,9 +106,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         zeigen();
         TasteGedrueckt = Aus;
         for (;;) {
-            do {
-                Fenster.WaitPoll();
-            } while (TasteGedrueckt != An);
+            TASTE_ABWARTEN();
             const Integer taste = TastenCode;
             if (taste == plat::vk::Escape) return false;
             if (taste == plat::vk::Return) break;

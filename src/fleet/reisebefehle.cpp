@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frame/frm_talvoran.h"
+#include "galaxy/karte.h"
 #include "platform/keymap.h"
 
 namespace talvoran {
@@ -50,7 +51,7 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
             Kreis(750, 490, 3, farbe);
         } else {
             const Stern& z = Sterne(c);
-            Kreis(int(Runden(750.0 + 1.25 * z.X)), int(Runden(490.0 + 1.25 * z.Y)), 2, farbe);
+            Kreis(KartenpunktX(z), KartenpunktY(z), 2, farbe);
         }
     };
     // Padded to 30 characters, so that a shorter name erases a longer one.
@@ -76,9 +77,7 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
     // 4.
     TasteGedrueckt = Aus;
     for (;;) {
-        do {
-            Fenster.WaitPoll();
-        } while (TasteGedrueckt != An);
+        TASTE_ABWARTEN();
         const Integer taste = TastenCode;
         if (taste == plat::vk::Return) break;
         if (taste == plat::vk::Escape) return Befehlsende::Fertig;

@@ -1,5 +1,6 @@
 // Selling a ship: the player picks one of his ships that stand free at SOL III, sees its panel
 // and its value, and sells it with Enter. The record is freed; its cargo is lost with it.
+#include "fleet/flotte.h"
 #include "frame/frm_talvoran.h"
 #include "platform/keymap.h"
 
@@ -107,12 +108,8 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
     // takes the record.
     Geld(p) = Long(std::int64_t(Geld(p)) + Verkaufswert(Schiffe(i)));
     Schiff& s = Schiffe(i);
-    s.TypKuerzel.clear();
-    s.TypName.clear();
-    s.Besitzer = BesitzerNiemand;
-    s.Zustand = ZustandGelandet;
+    SchiffFreigeben(s);
     s.ZielStern = SolIII;
-    s.Restdauer = 0;
     s.Partner = 0;
     // The cursor moves on to the player's next ship in any state, or to none.
     if (SchiffCursor == i) {

@@ -31,9 +31,7 @@ void frmTalvoran::BildKopieren(const std::string& schluessel, int x, int y) {
 
 void frmTalvoran::AUF_TASTE_WARTEN() {
     TasteGedrueckt = Aus;
-    do {
-        Fenster.WaitPoll();
-    } while (TasteGedrueckt != An);
+    TASTE_ABWARTEN();
 }
 
 void frmTalvoran::PROGRAMM_BEENDEN() { throw plat::ProgramEnd{0}; }

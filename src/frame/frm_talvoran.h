@@ -301,6 +301,12 @@ public:
     void Pause(int ms) { Fenster.Sleep(ms); }
     // Clear the key flag, then poll every 5 ms until a key is posted.
     void AUF_TASTE_WARTEN();
+    // Poll every 5 ms until a key is posted; a key posted already ends it after one pass.
+    void TASTE_ABWARTEN() {
+        do {
+            Fenster.WaitPoll();
+        } while (TasteGedrueckt != An);
+    }
     // Ends the program at once; callers stop the music first.
     [[noreturn]] void PROGRAMM_BEENDEN();
 

@@ -56,9 +56,7 @@ void frmTalvoran::NEUES_SPIEL() {
     Ergebnis = 0;
     TasteGedrueckt = Aus;
     for (;;) {
-        do {
-            Fenster.WaitPoll();
-        } while (TasteGedrueckt != An);
+        TASTE_ABWARTEN();
         // Enter ends the entry with the key still posted.
         if (TastenCode == plat::vk::Return) break;
         bool geaendert = false;
@@ -96,9 +94,7 @@ void frmTalvoran::NEUES_SPIEL() {
         TastenZeichen.clear();
         TasteGedrueckt = Aus;
         for (;;) {
-            do {
-                Fenster.WaitPoll();
-            } while (TasteGedrueckt != An);
+            TASTE_ABWARTEN();
             if (TastenCode == plat::vk::Return) break;
             if (TastenCode == plat::vk::Back) {
                 if (!name.empty()) {

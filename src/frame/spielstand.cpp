@@ -31,9 +31,7 @@ void frmTalvoran::SPIEL_SICHERN() {
         TastenZeichen.clear();
         TasteGedrueckt = Aus;
         for (;;) {
-            do {
-                Fenster.WaitPoll();
-            } while (TasteGedrueckt != An);
+            TASTE_ABWARTEN();
             if (TastenCode == plat::vk::Return) break;
             if (TastenCode == plat::vk::Back) {
                 if (!name.empty()) {

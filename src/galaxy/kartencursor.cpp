@@ -4,19 +4,12 @@
 
 #include <cstdlib>
 
+#include "galaxy/karte.h"
 #include "platform/keymap.h"
 
 namespace talvoran {
 
 namespace {
-
-// The star map's projection, rounded to the pixel the map drew the dot on.
-int KarteX(const Stern& s) {
-    return int(Runden(750.0 + 1.25 * s.X));
-}
-int KarteY(const Stern& s) {
-    return int(Runden(490.0 + 1.25 * s.Y));
-}
 
 int SystemVon(int planet) {
     return (planet - 1) / 10;
@@ -91,7 +84,7 @@ void frmTalvoran::MARKE_ZEICHNEN(Integer Planet, Farbwert Farbe) {
         Kreis(750, 490, 3, Farbe);
     } else {
         const Stern& s = Sterne(Planet);
-        Kreis(KarteX(s), KarteY(s), 2, Farbe);
+        Kreis(KartenpunktX(s), KartenpunktY(s), 2, Farbe);
     }
 }
 

@@ -1,19 +1,8 @@
 // The star map in the right-hand panel: SOL, every system, and each ship's target and route.
 #include "frame/frm_talvoran.h"
+#include "galaxy/karte.h"
 
 namespace talvoran {
-
-namespace {
-
-// SOL at (750, 490), 1.25 pixels per map unit; the pixel is the nearest one, ties to even.
-int KarteX(const Stern& s) {
-    return int(Runden(750.0 + 1.25 * s.X));
-}
-int KarteY(const Stern& s) {
-    return int(Runden(490.0 + 1.25 * s.Y));
-}
-
-}  // namespace
 
 void frmTalvoran::STERNKARTE_ZEICHNEN() {
     // 1.
@@ -32,7 +21,7 @@ void frmTalvoran::STERNKARTE_ZEICHNEN() {
     SetzeFuellfarbe(Gelb);
     for (int s = 1; s <= SternAnzahl10 / 10; ++s) {
         const Stern& stern = Sterne(10 * s + 1);
-        Kreis(KarteX(stern), KarteY(stern), 1, Gelb);
+        Kreis(KartenpunktX(stern), KartenpunktY(stern), 1, Gelb);
     }
 
     // 5.
@@ -50,12 +39,12 @@ void frmTalvoran::STERNKARTE_ZEICHNEN() {
         if (schiff.Zustand == ZustandUnterwegs && schiff.HerkunftStern > 0) {
             const Stern& ziel = Sterne(schiff.ZielStern);
             const Stern& herkunft = Sterne(schiff.HerkunftStern);
-            Linie(KarteX(ziel), KarteY(ziel), KarteX(herkunft), KarteY(herkunft), farbe);
+            Linie(KartenpunktX(ziel), KartenpunktY(ziel), KartenpunktX(herkunft), KartenpunktY(herkunft), farbe);
         }
         // Ships at or bound for SOL III get no dot: SOL stays white.
         if (schiff.ZielStern > SolIII) {
             const Stern& ziel = Sterne(schiff.ZielStern);
-            Kreis(KarteX(ziel), KarteY(ziel), 1, farbe);
+            Kreis(KartenpunktX(ziel), KartenpunktY(ziel), 1, farbe);
         }
     }
 

@@ -21,12 +21,8 @@ int ErsterPlanetDesSystems(int z) {
 
 // Freeing a record after the loop also drops its planet and its link.
 void Freigeben(Schiff& s) {
-    s.TypKuerzel.clear();
-    s.TypName.clear();
-    s.Besitzer = BesitzerNiemand;
-    s.Zustand = 0;
+    SchiffFreigeben(s);
     s.ZielStern = 0;
-    s.Restdauer = 0;
     s.Partner = 0;
 }
 

@@ -17,11 +17,7 @@ Integer LagerAufgefuellt(long long wert) {
 
 // A ship lost in the loop gives up its record; its links are cleared after the loop.
 void Freigeben(Schiff& s) {
-    s.TypKuerzel.clear();
-    s.TypName.clear();
-    s.Besitzer = BesitzerNiemand;
-    s.Zustand = 0;
-    s.Restdauer = 0;
+    SchiffFreigeben(s);
     s.ZielStern = 0;
 }
 

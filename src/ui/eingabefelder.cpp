@@ -23,9 +23,7 @@ void frmTalvoran::JA_NEIN_ABFRAGE(Flag& Vorgabe, Integer PosX, Integer PosY, Int
     zeigen();
     TasteGedrueckt = Aus;
     for (;;) {
-        do {
-            Fenster.WaitPoll();
-        } while (TasteGedrueckt != An);
+        TASTE_ABWARTEN();
         if (TastenCode == plat::vk::Return) {
             Ergebnis = ja ? 1 : 2;
             return;
@@ -154,9 +152,7 @@ void frmTalvoran::ZAHL_EINGABE(Integer Minimum, Long Maximum, Integer PosX, Inte
     zeigen();
     TasteGedrueckt = Aus;
     for (;;) {
-        do {
-            Fenster.WaitPoll();
-        } while (TasteGedrueckt != An);
+        TASTE_ABWARTEN();
 
         const Integer code = TastenCode;
         if (code == plat::vk::Return) return;

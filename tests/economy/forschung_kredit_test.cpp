@@ -22,7 +22,8 @@ struct Aktion : ::testing::Test {
     void Ausfuehren(void (frmTalvoran::*aktion)(), const std::string& skript) {
         t.fenster->ClearLog();
         t.fenster->AddScript(skript);
-        ASSERT_TRUE(t.Ausfuehren([&] { (f.*aktion)(); }));
+        frmTalvoran& form = f;
+        ASSERT_TRUE(t.Ausfuehren([&form, aktion] { (form.*aktion)(); }));
     }
     bool Gedruckt(const std::string& zeile) const {
         const std::vector<std::string>& log = t.fenster->Log();

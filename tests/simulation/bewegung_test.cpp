@@ -8,17 +8,11 @@
 
 #include "fleet/flotte.h"
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
 // A seed whose first n draws bring no wear.
 std::uint32_t OhneAbnutzung(int n) {
     for (std::uint32_t s = 1;; ++s) {
@@ -26,9 +20,6 @@ std::uint32_t OhneAbnutzung(int n) {
         for (float r : Ziehungen(s, n)) gut = gut && r >= 0.01f;
         if (gut) return s;
     }
-}
-int IntMal(float r, float k) {
-    return int(Ganzzahl(double(r * k)));
 }
 
 // Three star systems (planets 11 to 40, systems at x 30, 60 and 90 on the axis), two players.

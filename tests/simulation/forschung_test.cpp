@@ -6,22 +6,11 @@
 #include <vector>
 
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
-template <class Wunsch>
-std::uint32_t SaatFuer(int n, Wunsch wunsch) {
-    for (std::uint32_t s = 1;; ++s)
-        if (wunsch(Ziehungen(s, n))) return s;
-}
 
 struct Forschung : ::testing::Test {
     TestSpiel t;

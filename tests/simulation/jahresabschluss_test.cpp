@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
 // The first seed whose first n draws satisfy the wish.
-template <class Wunsch>
-std::uint32_t SaatFuer(int n, Wunsch wunsch) {
-    for (std::uint32_t s = 1;; ++s)
-        if (wunsch(Ziehungen(s, n))) return s;
-}
 // Int(r * n), the product in single precision.
 int Skaliert(float r, float n) {
     return int(Ganzzahl(double(r * n)));

@@ -6,28 +6,11 @@
 #include <vector>
 
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
-template <class Wunsch>
-std::uint32_t SaatFuer(int n, Wunsch wunsch) {
-    for (std::uint32_t s = 1;; ++s)
-        if (wunsch(Ziehungen(s, n))) return s;
-}
-int IntMal(float r, float k) {
-    return int(Ganzzahl(double(r * k)));
-}
-int RundMal(float r, float k) {
-    return int(Runden(double(r * k)));
-}
 
 // Three star systems (planets 11 to 40), two players, no headquarters unless a test places it.
 struct Kampf : ::testing::Test {

@@ -7,25 +7,11 @@
 #include <vector>
 
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
-template <class Wunsch>
-std::uint32_t SaatFuer(int n, Wunsch wunsch) {
-    for (std::uint32_t s = 1;; ++s)
-        if (wunsch(Ziehungen(s, n))) return s;
-}
-int IntMal(float r, float k) {
-    return int(Ganzzahl(double(r * k)));
-}
 
 // Three star systems (planets 11 to 40, systems at x 30, 60 and 90 on the axis, so that systems 1
 // and 2 are 30 apart and 1 and 3 are 60), all explored; two players; the traders far on their way.

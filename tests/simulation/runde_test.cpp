@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/spiel.h"
+#include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
@@ -23,20 +24,12 @@ const Integer Grundpreise[20] = {10, 15, 18,  22,  38,  40,  45,  60,  65,  80,
 const char* const Zahlen[10] = {"X", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
 const std::string Platzhalter = "    -- keine aktuellen Meldungen --    ";
 
-// The market's draws for a seed, as the round takes them.
-std::vector<float> Ziehungen(std::uint32_t saat, int n) {
-    Zufall z;
-    z.Saeen(saat);
-    for (int i = 0; i < ZiehungenVorDemMarkt; ++i) z.Rnd();
-    std::vector<float> r;
-    for (int i = 0; i < n; ++i) r.push_back(z.Rnd());
-    return r;
-}
-// The first seed whose market draws satisfy the wish.
+// The market's draws for a seed, as the round takes them, and the first seed whose market draws
+// satisfy the wish.
+std::vector<float> Marktziehungen(std::uint32_t saat, int n) { return Ziehungen(saat, n, ZiehungenVorDemMarkt); }
 template <class Wunsch>
-std::uint32_t SaatFuer(int n, Wunsch wunsch) {
-    for (std::uint32_t s = 1;; ++s)
-        if (wunsch(Ziehungen(s, n))) return s;
+std::uint32_t MarktsaatFuer(int n, Wunsch wunsch) {
+    return SaatFuer(n, wunsch, ZiehungenVorDemMarkt);
 }
 int Schwankung(float r) {
     return int(Ganzzahl(r * 5.0f));
@@ -104,7 +97,7 @@ TEST_F(Runde, DemandAndPriceOfAGoodsOnTheBoardFollowItsTwoDraws) {
         f.Bedarf(c.g) = c.bedarf;
         f.Nachfrage = c.nachfrage;
         f.MarktPreis(c.g) = c.preis;
-        f.Zufallsgenerator.Saeen(SaatFuer(2, [&](const std::vector<float>& r) {
+        f.Zufallsgenerator.Saeen(MarktsaatFuer(2, [&](const std::vector<float>& r) {
             return (r[0] < 0.9f) == c.waechst && Schwankung(r[1]) == c.schwankung;
         }));
         Auswerten();
@@ -116,7 +109,7 @@ TEST_F(Runde, DemandAndPriceOfAGoodsOnTheBoardFollowItsTwoDraws) {
 
     // The threshold is the 32-bit 0.9: a draw of exactly that value lets nothing grow.
     const std::uint32_t saat = 16425184;
-    ASSERT_EQ(Ziehungen(saat, 1)[0], 0.9f);
+    ASSERT_EQ(Marktziehungen(saat, 1)[0], 0.9f);
     f.AltPreis(5) = 0;
     f.Bedarf(5) = 0;
     f.Zufallsgenerator.Saeen(saat);
@@ -137,7 +130,7 @@ TEST_F(Runde, EveryGoodsOnTheBoardTakesBothDrawsAndTheBoardShowsThem) {
     f.AltPreis(20) = 0;
     f.MarktPreis(20) = 120;
     // Had the unused first draw of Getreide been skipped, every later goods would read the wrong one.
-    f.Zufallsgenerator.Saeen(SaatFuer(6, [](const std::vector<float>& r) {
+    f.Zufallsgenerator.Saeen(MarktsaatFuer(6, [](const std::vector<float>& r) {
         return Schwankung(r[0]) != 0 && Schwankung(r[1]) == 0 && r[2] < 0.9f && Schwankung(r[3]) == 4 && r[4] >= 0.9f &&
                Schwankung(r[5]) == 2;
     }));
