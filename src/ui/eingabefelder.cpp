@@ -76,6 +76,8 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
                 KlickTreffer = Aus;
                 continue;
             }
+            // Decided now: a click during the print below may post a pick of its own.
+            const Long eintrag = KlickSchiff > 0 ? 2 : 5;
             for (int j = Tastenkuerzel.Erster(); j <= Tastenkuerzel.Letzter(); ++j) {
                 if (Tastenkuerzel(j) == kuerzel) {
                     loeschen();
@@ -84,7 +86,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
                     break;
                 }
             }
-            Startposition = KlickSchiff > 0 ? 2 : 5;
+            Startposition = eintrag;
             TasteGedrueckt = An;
             KlickTreffer = Aus;
             return;

@@ -131,6 +131,23 @@ TEST_F(Auswahl, AClickOnAPlanetLineEndsTheMenuWithTheStarList) {
     EXPECT_EQ(f.KlickStern, 57);
 }
 
+TEST_F(Auswahl, AShipPickStaysAShipPickWhenAnotherClickArrivesWhileItsEntryIsShown) {
+    TestSpiel t("click 600 260\n");
+    frmTalvoran& f = t.f();
+    f.AktuellerSpieler = 1;
+    f.Schiffe(4).Besitzer = 1;
+    f.Schiffe(4).ZielStern = 3;
+    f.KlickZonen(1) = KlickZone{510, 255, 990, 275, 4, -1};
+    f.BildschirmName = "HAUPT";
+    // A second click, on nothing, clears the pick while the ship orders' entry is printed.
+    t.fenster->printHook = [&](const std::string& text) {
+        if (text.rfind("Eintrag 2", 0) == 0) f.Form_MouseUp(1, 0, 5, 5);
+    };
+    f.Ergebnis = 6;
+    ASSERT_TRUE(t.Ausfuehren([&] { f.AUSWAHL_EINGABE(menue, 1, 12, 50, 600, 15, Weiss, f.Ergebnis, kuerzel); }));
+    EXPECT_EQ(f.Ergebnis, 2);
+}
+
 TEST_F(Auswahl, AKeyArrivingWhileUpShowsTheNewEntryEndsTheFieldLikeEnter) {
     TestSpiel t("key up\n");
     frmTalvoran& f = t.f();
