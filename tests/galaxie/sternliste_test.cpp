@@ -177,6 +177,19 @@ TEST_F(Sternliste, ThePanelOfAPlanetWithShipsTradersAndAPortal) {
     EXPECT_EQ(Pixel(t, 420, 420), Px(Schwarz)) << "no ninth row";
 }
 
+TEST_F(Sternliste, NothingLimitsTheRowsThatRunIntoTheActionBox) {
+    f.Sterne(14).Produktion = 100;
+    for (int i = 1; i <= 16; ++i) Ship(i, "SST ", 1, ZustandGelandet, 14);
+    f.STERNKARTE_ZEICHNEN();
+    f.KlickStern = 14;
+    t.fenster->AddScript("wait 10\nkey esc\n");
+    ASSERT_TRUE(t.Ausfuehren([&] { f.STERNLISTE(); }));
+    const std::vector<std::string> tafel = LetzteTafel(t);
+    ASSERT_EQ(tafel.size(), 5u + 16u);
+    EXPECT_EQ(tafel.back(), "15 40 572 FF00FF SST   16 (Eigent. Anna)") << "the 16th row, below the panel";
+    EXPECT_TRUE(ZeigtBild(t, "FrachterKlein", 440, 566));
+}
+
 TEST(SternlisteBilder, ThePicturesOfTheShipRowsDiffer) {
     // Otherwise the picture checks above could not tell them apart.
     TestSpiel t;
