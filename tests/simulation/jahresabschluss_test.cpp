@@ -116,6 +116,28 @@ TEST_F(Jahresabschluss, TheWorthCountsCashCreditShipsCargoWarehouseAndInventions
     EXPECT_EQ(f.JahresMusik, MusikErnennung);
 }
 
+TEST_F(Jahresabschluss, EachShipsWornValueIsRoundedIntoTheWorthTiesToEven) {
+    // Two cruisers of 750 at 1 % damage: 742.5 each. Rounding the running worth ties to even gives
+    // cash + 1485 from odd cash and cash + 1484 from even cash; rounding each value alone, or
+    // halves upwards, would not.
+    struct Fall {
+        Long geld;
+        Integer rang;
+    };
+    for (const Fall& c : {Fall{30000 - 1485, 2}, Fall{30000 - 1486, 1}}) {
+        SCOPED_TRACE(c.geld);
+        for (int n = 1; n <= 2; ++n) {
+            Schiff& s = SchiffIn(n, "FSS ", 1);
+            s.Bewaffnung = 4;
+            s.Schaden = 1;
+        }
+        f.Rang(1) = 1;
+        f.Geld(1) = c.geld;
+        Abschluss();
+        EXPECT_EQ(f.Rang(1), c.rang);
+    }
+}
+
 TEST_F(Jahresabschluss, PromotionsRiseOneRankAYearAndLongTextsTakeTwoLines) {
     f.AnzahlSpieler = 4;
     f.SpielerName(1) = "Bo";   // 39 characters before the "!": one line
