@@ -104,10 +104,11 @@ Befehlsende frmTalvoran::BEFEHL_ANGREIFEN(Integer n) {
         return Befehlsende::Fertig;
     }
 
-    // Ships parked or attacking there, and stations whose freighter is parked there.
+    // Ships parked or attacking there, and stations whose freighter is parked there. A freed record
+    // keeps its planet but is no ship.
     auto angreifbar = [&](Integer v) {
         const Schiff& s = Schiffe(v);
-        if (s.ZielStern != kreuzer.ZielStern || s.Besitzer == kreuzer.Besitzer) return false;
+        if (s.TypKuerzel.empty() || s.ZielStern != kreuzer.ZielStern || s.Besitzer == kreuzer.Besitzer) return false;
         if (s.Zustand == ZustandGelandet || s.Zustand == ZustandAngriff) return true;
         return s.Zustand == ZustandGekoppelt && Schiffe(s.Partner).Zustand == ZustandGelandet;
     };

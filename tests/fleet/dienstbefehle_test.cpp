@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fleet/flotte.h"
 #include "platform/keymap.h"
 #include "support/spiel.h"
 
@@ -261,6 +262,23 @@ TEST(Angreifen, AnEnterArrivingWhileTheNextVictimIsShownConfirmsIt) {
     s.Ausfuehren(&frmTalvoran::BEFEHL_ANGREIFEN, 2);
 
     EXPECT_EQ(s.f.Schiffe(2).Partner, 5);
+}
+
+// A sold or destroyed ship's record keeps its planet but has no owner: it is no victim.
+TEST(Angreifen, AFreedRecordAtThePlanetIsNoVictim) {
+    Spiel s("key up\nkey up\nkey enter\n");
+    s.Neu(2, "FSS ", 1, 25).Bewaffnung = 5;
+    SchiffFreigeben(s.Neu(1, "SST ", 2, 25));
+    SchiffFreigeben(s.Neu(4, "SST ", 2, 25));
+    s.Neu(3, "FSS ", BesitzerPiraten, 25);
+    s.Neu(5, "SST ", 3, 25);
+
+    EXPECT_EQ(s.Ausfuehren(&frmTalvoran::BEFEHL_ANGREIFEN, 2), Befehlsende::Fertig);
+
+    EXPECT_EQ(s.Texte(70, 660),
+              (std::vector<std::string>{"FSS 3 (Eigt.: Piraten)         ", "SST 5 (Eigt.: Cleo)         ",
+                                        "FSS 3 (Eigt.: Piraten)         "}));
+    EXPECT_EQ(s.f.Schiffe(2).Partner, 3);
 }
 
 TEST(AngriffBeenden, TheCruiserIsIdleAgain) {
