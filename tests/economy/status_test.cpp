@@ -359,6 +359,21 @@ TEST(StatusListe, ClickOnAnOwnShipRowEndsTheScreenWithThePick) {
     EXPECT_EQ(f.BildschirmName, "UNKNOWN");
 }
 
+TEST(StatusListe, ARowClickOpensTheShipOrdersWithThatShip) {
+    // Through the turn loop: the action menu takes the pick the status screen leaves behind. The
+    // fourth row shows ship 5, the order choice starts at ship 1.
+    TestSpiel t("key S\nkey enter\n" + Klick(600, 370) + "wait 100\n");
+    frmTalvoran& f = t.f();
+    SortierFlotte(f);
+    f.BuchstabenKuerzel(1) = "*";
+    for (int r = 11; r <= 30; ++r) f.Sterne(r).Ware = 1;
+    f.SpielerName(1) = "Anna", f.SpielerName(2) = "Bert";
+    f.Rang(1) = f.Rang(2) = 1;
+    EXPECT_FALSE(t.Ausfuehren([&] { f.SPIELZUEGE(); }));
+    EXPECT_EQ(f.KlickSchiff, -1) << "taken by the ship orders";
+    EXPECT_EQ(MitAnfang(t, "15 30 110 FF00FF ").back(), "15 30 110 FF00FF x   SST  5");
+}
+
 // ---- the statistics page ------------------------------------------------------------------
 
 std::string BewertungNach(const std::function<void(frmTalvoran&)>& stand) {

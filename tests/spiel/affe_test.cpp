@@ -1,7 +1,10 @@
 // Whole games played by random keys and clicks: whatever a player presses, the game never breaks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <utility>
 #include <sstream>
 
 #include "support/spiel.h"
@@ -31,8 +34,16 @@ std::string ZufallsSkript(unsigned saat, int anzahl) {
     return s.str();
 }
 
+// TALVORAN_AFFE_SAATEN="first last" plays more games than the eight of every run.
+std::pair<unsigned, unsigned> Saaten() {
+    unsigned von = 1, bis = 8;
+    if (const char* e = std::getenv("TALVORAN_AFFE_SAATEN")) std::sscanf(e, "%u %u", &von, &bis);
+    return {von, bis};
+}
+
 TEST(Affe, RandomKeysAndClicksNeverBreakAGame) {
-    for (unsigned saat = 1; saat <= 8; ++saat) {
+    const auto [von, bis] = Saaten();
+    for (unsigned saat = von; saat <= bis; ++saat) {
         TestSpiel t(ZufallsSkript(saat, 3000), saat, EigenerOrdner("affe" + std::to_string(saat)));
         KopflosErgebnis e = t.Laufen();
         // The game either waits for more input or was quit by the keys: never an error.
