@@ -313,6 +313,37 @@ TEST_F(Runde, SkippedYearsAdvanceTheYearButOnlyTheLastRoundDrawsTheBoard) {
     EXPECT_EQ(f.JahresMusik, 0);
 }
 
+TEST_F(Runde, TheYearsTunePlaysOnceAtTheEndOnlyWithTheSoundOnAndNoYearsLeftToSkip) {
+    struct Fall {
+        const char* was;
+        Flag sound;
+        Integer aussetzen;
+        bool spielt;
+    };
+    const std::string datei = f.ProgrammOrdner() + "Musik/DTWTalvoran.mid";
+    plat::HeadlessMusic& musik = t.fenster->HeadlessAudio();
+    for (const Fall& c : {Fall{"sound on", An, 0, true}, Fall{"sound off", Aus, 0, false},
+                          Fall{"a skipped year follows", An, 2, false}}) {
+        SCOPED_TRACE(c.was);
+        // The millionaire's congratulation chooses the tune in the year-end events.
+        f.Geld(1) = 2000000;
+        f.Erfindung(MillionaerGemeldet, 1) = Aus;
+        f.SoundAn = c.sound;
+        f.AussetzenJahre = c.aussetzen;
+        f.Mci.MCI_Stop();
+        musik.calls.clear();
+        Auswerten();
+        ASSERT_EQ(f.MeldungText(2), "   Sie sind Millionär!"_a);
+        if (c.spielt) {
+            EXPECT_EQ(musik.calls, (std::vector<std::string>{"close " + datei, "open " + datei, "play " + datei}));
+            EXPECT_EQ(f.Mci.MciUmgeleitet, Aus) << "the tune plays once";
+        } else {
+            for (const std::string& befehl : musik.calls) EXPECT_FALSE(befehl.starts_with("play")) << befehl;
+        }
+        EXPECT_EQ(f.JahresMusik, 0);
+    }
+}
+
 TEST_F(Runde, OnlyALonePlayerCountsTheSpacedockSlotsOfTheYear) {
     struct Fall {
         Integer spieler;
