@@ -357,22 +357,43 @@ std::string Pruefen(const Spielstand& s) {
     p.Bereich({"SternAnzahl10"}, s.SternAnzahl10, 500, 4000);
     if (p.Gut() && s.SternAnzahl10 % 10 != 0)
         p.grund = "SternAnzahl10 = " + std::to_string(s.SternAnzahl10) + " ist kein Vielfaches von 10";
+    const long letzterPlanet = s.SternAnzahl10 + 10;
+    auto galaxiePlanet = [&](long r) { return r >= 11 && r <= letzterPlanet; };
     for (int n = 1; n <= 4010 && p.Gut(); ++n) {
         const Stern& st = s.Sterne(n);
         // The system's name of at most 15 characters and its blank.
         p.Laenge({"Sterne", n, 0, "Name"}, st.Name, 16);
         p.Betrag({"Sterne", n, 0, "Bestand"}, st.Bestand);
-        p.Bereich({"Sterne", n, 0, "Ware"}, st.Ware, 0, 20);
         p.Schalter({"Sterne", n, 0, "Portal"}, st.Portal);
+        // The galaxy as its generation leaves it. Every planet has its goods, which the round,
+        // the orders and the lists name; the orbit term stays small, so that a trader always
+        // finds a planet near enough to move on to.
+        if (galaxiePlanet(n)) {
+            p.Bereich({"Sterne", n, 0, "Ware"}, st.Ware, 1, 20);
+            p.Bereich({"Sterne", n, 0, "Orbit"}, st.Orbit, -2, 2);
+        } else if (n == SolIII) {
+            // SOL III has no goods of its own: a station parked there would buy its stock as goods 0.
+            p.Bereich({"Sterne", n, 0, "Bestand"}, st.Bestand, 0, 0);
+        } else if (p.Gut() && !(st == Stern{})) {
+            // The records no game uses stay empty; the round's production starts at record 10.
+            p.grund = "Sterne(" + std::to_string(n) + ") gehört zu keinem Sternsystem und ist nicht leer";
+        }
     }
-    // Ships in use stand at a planet of this galaxy, and their links lead to ships: the round
-    // looks those records up. No game leaves them otherwise.
-    const long letzterPlanet = s.SternAnzahl10 + 10;
-    auto planet = [&](long r) { return r == SolIII || (r >= 11 && r <= letzterPlanet); };
+    // Ships in use stand at a planet of this galaxy, belong to someone and link to ships; freed
+    // records have neither owner nor state. The round looks all of this up, also in freed
+    // records, and no game leaves it otherwise.
+    auto planet = [&](long r) { return r == SolIII || galaxiePlanet(r); };
     for (int n = 1; n < GesperrterSchiffsplatz && p.Gut(); ++n) {
         const Schiff& sch = s.Schiffe(n);
-        if (sch.TypKuerzel.empty()) continue;
-        if (!planet(sch.ZielStern))
+        if (sch.TypKuerzel.empty()) {
+            if (sch.Besitzer != BesitzerNiemand || sch.Zustand != ZustandGelandet)
+                p.grund = "Schiffe(" + std::to_string(n) + ") ist frei, hat aber Besitzer " +
+                          std::to_string(sch.Besitzer) + " und Zustand " + std::to_string(sch.Zustand);
+            continue;
+        }
+        if (sch.Besitzer == BesitzerNiemand)
+            p.grund = "Schiffe(" + std::to_string(n) + ") hat keinen Besitzer";
+        else if (!planet(sch.ZielStern))
             p.grund = "Schiffe(" + std::to_string(n) + ").ZielStern = " + std::to_string(sch.ZielStern) +
                       " ist kein Planet der Galaxie";
         else if (sch.Zustand == ZustandUnterwegs && !planet(std::abs(long(sch.HerkunftStern))))
@@ -381,6 +402,17 @@ std::string Pruefen(const Spielstand& s) {
         else if ((sch.Zustand == ZustandAngriff || sch.Zustand == ZustandGekoppelt) && sch.Partner < 1)
             p.grund = "Schiffe(" + std::to_string(n) + ").Partner = " + std::to_string(sch.Partner) +
                       " fehlt für den Zustand " + std::to_string(sch.Zustand);
+        // The bounty for the headquarters goes to a player.
+        else if (sch.Besitzer == BesitzerPiraten && sch.Zustand == ZustandAngriff &&
+                 sch.Partner == Piratenhauptquartier)
+            p.grund = "Schiffe(" + std::to_string(n) + ") greift als Pirat das Hauptquartier an";
+    }
+    // The traders wander from planet to planet of the galaxy.
+    for (int h = ErsterHaendler; h <= LetzterHaendler && p.Gut(); ++h) {
+        const Integer z = s.Schiffe(h).ZielStern;
+        if (z != 0 && !galaxiePlanet(z))
+            p.grund =
+                "Schiffe(" + std::to_string(h) + ").ZielStern = " + std::to_string(z) + " ist kein Planet der Galaxie";
     }
     for (int i = 1; i <= 5; ++i) p.Bereich({"DTWOrt", i}, s.DTWOrt(i), 0, 4010);
     p.Bereich({"DTWStufe"}, s.DTWStufe, 0, 5);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "frame/aufzaehlungen.h"
+#include "platform/keymap.h"
 
 namespace talvoran {
 
@@ -21,6 +22,11 @@ constexpr std::int32_t MciFehlerKeinGeraet = 263;
 constexpr std::int32_t MciFehlerBefehl = 274;
 constexpr std::int32_t MciFehlerAbspielen = 277;
 
+// The boxes show Windows-1252 text; paths and the library's descriptions are UTF-8.
+std::string Anzeige(const std::string& utf8) {
+    return plat::Utf8ToAnsi(utf8);
+}
+
 }  // namespace
 
 void MciPlay::MCI_Play(std::int32_t Fenster, const std::string& Dateiname, std::int16_t Endlos) {
@@ -28,7 +34,7 @@ void MciPlay::MCI_Play(std::int32_t Fenster, const std::string& Dateiname, std::
         // 1. A missing tune is reported; nothing else changes.
         if (!std::filesystem::exists(std::filesystem::path(Dateiname))) {
             fenster_.MessageBox(plat::BoxKind::Exclamation, fenster_.ProgramFileName(),
-                                "Musikdatei '" + Dateiname + "' nicht gefunden!");
+                                "Musikdatei '" + Anzeige(Dateiname) + "' nicht gefunden!");
             return;
         }
 
@@ -43,7 +49,7 @@ void MciPlay::MCI_Play(std::int32_t Fenster, const std::string& Dateiname, std::
         // 4.
         MCI_Start();
     } catch (const std::exception& e) {
-        Fehlermeldung("Fehler beim Abspielen der Datei '" + Dateiname + "' aufgetreten: " + e.what());
+        Fehlermeldung("Fehler beim Abspielen der Datei '" + Anzeige(Dateiname) + "' aufgetreten: " + Anzeige(e.what()));
     }
 }
 
@@ -61,7 +67,7 @@ void MciPlay::MCI_Start() {
         mciSendString("open " + MciDateiname, MciFenster);
         mciSendString("play " + MciDateiname + " notify", MciFenster);
     } catch (const std::exception& e) {
-        Fehlermeldung(std::string("Fehler in MCI_Start() aufgetreten: ") + e.what());
+        Fehlermeldung("Fehler in MCI_Start() aufgetreten: " + Anzeige(e.what()));
     }
 }
 
@@ -85,7 +91,7 @@ std::int32_t MciPlay::chkMCI(std::int32_t, std::int32_t Nachricht, std::int32_t 
         // 2. Passed on to the window's own handling, which has nothing to do with a media notification.
         return 0;
     } catch (const std::exception& e) {
-        Fehlermeldung(std::string("Fehler in chkMCI() aufgetreten: ") + e.what());
+        Fehlermeldung("Fehler in chkMCI() aufgetreten: " + Anzeige(e.what()));
         return 0;
     }
 }

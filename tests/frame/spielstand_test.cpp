@@ -19,15 +19,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fixture of tests/frame/daten: hex bytes, "00*36" for 36 of them, '#' comments.
+// A fixture of tests/frame/daten: hex bytes, "00*36" for 36 of them, "[ ... ]*499" for a group
+// of bytes 499 times, '#' comments.
 std::string HexFixture(const std::string& name) {
     std::ifstream ein(fs::path(TALVORAN_TEST_DIR) / "frame" / "daten" / name);
     EXPECT_TRUE(ein) << name;
     std::string bytes, zeile;
+    std::size_t gruppe = 0;
     while (std::getline(ein, zeile)) {
         std::istringstream woerter(zeile.substr(0, zeile.find('#')));
         std::string w;
         while (woerter >> w) {
+            if (w == "[") {
+                gruppe = bytes.size();
+                continue;
+            }
+            if (w.starts_with("]*")) {
+                const std::string einmal = bytes.substr(gruppe);
+                for (unsigned long k = 1; k < std::stoul(w.substr(2)); ++k) bytes += einmal;
+                continue;
+            }
             const std::size_t stern = w.find('*');
             const char b = static_cast<char>(std::stoi(w.substr(0, stern), nullptr, 16));
             bytes.append(stern == std::string::npos ? 1 : std::stoul(w.substr(stern + 1)), b);
@@ -131,6 +142,8 @@ void ZweiSpielerStand(frmTalvoran& f) {
 
     f.SternAnzahl10 = 500;
     f.Sterne(SolIII).Name = "Sol ";
+    // Every planet of the galaxy has its goods.
+    for (int n = 12; n <= 510; ++n) f.Sterne(n).Ware = 1;
     Stern& a = f.Sterne(11);
     a.Name = "Aldebaran ";
     a.Orbit = -2;
@@ -416,6 +429,28 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
              f.Schiffe(1).Partner = 0;
          }},
         {"DTWStufe", [](frmTalvoran& f) { f.DTWStufe = 6; }},
+        // What the first rounds after the load would stumble over: a planet without goods (its
+        // name in the lists, the round and the orders), a trader that finds no planet near enough
+        // to move on to, the round's production from record 10 on, a station at SOL III buying
+        // its stock, a record without owner or a freed one with owner or state in the round's
+        // loops, a pirate earning the bounty for the headquarters.
+        {"Sterne(12).Ware", [](frmTalvoran& f) { f.Sterne(12).Ware = 0; }},
+        {"Sterne(510).Orbit", [](frmTalvoran& f) { f.Sterne(510).Orbit = 3; }},
+        {"Sterne(11).Orbit", [](frmTalvoran& f) { f.Sterne(11).Orbit = -3; }},
+        {"Sterne(10) ", [](frmTalvoran& f) { f.Sterne(10).Bestand = 1000; }},
+        {"Sterne(511) ", [](frmTalvoran& f) { f.Sterne(511).Ware = 1; }},
+        {"Sterne(3).Bestand", [](frmTalvoran& f) { f.Sterne(SolIII).Bestand = 100; }},
+        {"Schiffe(1010).ZielStern", [](frmTalvoran& f) { f.Schiffe(LetzterHaendler).ZielStern = 511; }},
+        {"Schiffe(1005).ZielStern", [](frmTalvoran& f) { f.Schiffe(ErsterHaendler).ZielStern = SolIII; }},
+        {"Schiffe(2) hat keinen Besitzer", [](frmTalvoran& f) { f.Schiffe(2).Besitzer = BesitzerNiemand; }},
+        {"Schiffe(3) ist frei", [](frmTalvoran& f) { f.Schiffe(3).Besitzer = BesitzerPiraten; }},
+        {"Schiffe(999) ist frei", [](frmTalvoran& f) { f.Schiffe(999).Zustand = ZustandUnterwegs; }},
+        {"Schiffe(1) greift",
+         [](frmTalvoran& f) {
+             f.Schiffe(1).Besitzer = BesitzerPiraten;
+             f.Schiffe(1).Zustand = ZustandAngriff;
+             f.Schiffe(1).Partner = Piratenhauptquartier;
+         }},
         // What a game can reach loads.
         {"", [](frmTalvoran& f) { f.Geld(1) = -9'000'000; }},
         {"", [](frmTalvoran& f) { f.Rang(3) = 0; }},
@@ -423,12 +458,37 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
         {"",
          [](frmTalvoran& f) {
              f.SternAnzahl10 = 4000;
+             for (int n = 511; n <= 4010; ++n) f.Sterne(n).Ware = 20;
              f.Schiffe(1).HerkunftStern = -4010;
+             f.Schiffe(LetzterHaendler).ZielStern = 4010;
+         }},
+        {"",
+         [](frmTalvoran& f) {
+             f.Sterne(11).Orbit = 2;
+             f.Sterne(510).Orbit = -2;
+             f.Schiffe(ErsterHaendler).ZielStern = 11;
+             f.Schiffe(LetzterHaendler).ZielStern = 510;
+             f.Sterne(SolIII).Portal = An;
+         }},
+        {"",
+         [](frmTalvoran& f) {
+             f.Schiffe(3).Besitzer = 1;
+             f.Schiffe(3).Zustand = ZustandAngriff;
+             f.Schiffe(3).Partner = Piratenhauptquartier;
+             f.Schiffe(3).TypName = "Kreuzer     ";
+             f.Schiffe(3).TypKuerzel = "FSS ";
+             f.Schiffe(3).ZielStern = 57;
+         }},
+        // A freed record keeps its cargo, planet and damage.
+        {"",
+         [](frmTalvoran& f) {
+             f.Schiffe(4).Ladung(3) = 4;
+             f.Schiffe(4).ZielStern = 44;
+             f.Schiffe(4).Schaden = 100;
          }},
         {"", [](frmTalvoran& f) { f.Schiffe(3).Partner = 1011; }},
-        {"", [](frmTalvoran& f) { f.Schiffe(4).Zustand = ZustandWerftDTWFilter; }},
+        {"", [](frmTalvoran& f) { f.Schiffe(2).Zustand = ZustandWerftDTWFilter; }},
         {"", [](frmTalvoran& f) { f.Schiffe(1).Treibstoff = -0.5f; }},
-        {"", [](frmTalvoran& f) { f.SternAnzahl10 = 4000; }},
         {"", [](frmTalvoran& f) { f.Sterne(12).Name = "Sechzehn Zeiche "_a; }},
         {"", [](frmTalvoran& f) { f.SpielerName(6) = "Zehn Zeich"; }},
         {"",

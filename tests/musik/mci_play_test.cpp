@@ -90,7 +90,8 @@ TEST(MciPlay, EndlessModeRestartsAtEverySuccessfulEndUntilStopped) {
 }
 
 TEST(MciPlay, AMissingIntroTuneIsReportedOnceAndTheGameGoesOn) {
-    const std::string ordner = EigenerOrdner("ohne musik");
+    // The box names the folder as the player knows it, umlaut included.
+    const std::string ordner = EigenerOrdner("ohne Musik für");
     TestSpiel t("at 3000 key space\n", 1, ordner);
     ASSERT_EQ(t.Laufen().exitCode, 0);
     const auto& log = t.fenster->Log();
