@@ -25,10 +25,7 @@ struct Aktion : ::testing::Test {
         frmTalvoran& form = f;
         ASSERT_TRUE(t.Ausfuehren([&form, aktion] { (form.*aktion)(); }));
     }
-    bool Gedruckt(const std::string& zeile) const {
-        const std::vector<std::string>& log = t.fenster->Log();
-        return std::find(log.begin(), log.end(), zeile) != log.end();
-    }
+    bool Gedruckt(const std::string& zeile) const { return test::Gedruckt(t, zeile); }
     bool ErgebnisGezeigt() const {
         for (const std::string& zeile : t.fenster->Log())
             if (zeile.find("Kredit wurde") != std::string::npos) return true;

@@ -36,10 +36,7 @@ int Bilder(TestSpiel& t, int g) {
 }
 
 std::vector<std::string> Zeilen(const TestSpiel& t, const std::string& anfang) {
-    std::vector<std::string> out;
-    for (const auto& z : t.fenster->Log())
-        if (z.rfind(anfang, 0) == 0) out.push_back(z);
-    return out;
+    return t.ZeilenMit(anfang);
 }
 
 TEST(Lager, BarsOfPicturesGrowWithTheSquareRootUpTo20) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
@@ -21,24 +23,15 @@ std::string Klick(int x, int y) {
 }
 
 Schiff& NeuesSchiff(frmTalvoran& f, int n, const char* typ, Integer besitzer, Integer ziel) {
-    Schiff& s = f.Schiffe(n);
-    s = Schiff{};
-    s.TypName = "x";
-    s.TypKuerzel = typ;
-    s.Besitzer = besitzer;
-    s.ZielStern = ziel;
-    f.AnzahlSchiffe = std::max<Integer>(f.AnzahlSchiffe, Integer(n));
+    Schiff& s = SchiffEintragen(f, n, "x", typ, besitzer, ziel);
+    Mitzaehlen(f, n);
     return s;
 }
 
 void Grundstand(frmTalvoran& f) {
-    f.VORBELEGUNG_VARIABLEN();
+    HandgemachteGalaxie(f, {{"Alpha", 0, 0}, {"Beta", 0, 0}});
     f.AnzahlSpieler = 2;
     f.AktuellerSpieler = 1;
-    f.SternAnzahl10 = 20;
-    f.Sterne(SolIII).Name = "Sol ";
-    for (int r = 11; r <= 20; ++r) f.Sterne(r).Name = "Alpha ";
-    for (int r = 21; r <= 30; ++r) f.Sterne(r).Name = "Beta ";
 }
 
 // Six ships of player 1 with ties in every column, and one of player 2 among them.
@@ -74,15 +67,7 @@ std::vector<int> Folge(int von, int bis) {
 }
 
 std::vector<std::string> MitAnfang(const TestSpiel& t, const std::string& anfang) {
-    std::vector<std::string> r;
-    for (const std::string& z : t.fenster->Log())
-        if (z.rfind(anfang, 0) == 0) r.push_back(z);
-    return r;
-}
-
-bool Gedruckt(const TestSpiel& t, const std::string& zeile) {
-    const auto& log = t.fenster->Log();
-    return std::find(log.begin(), log.end(), zeile) != log.end();
+    return t.ZeilenMit(anfang);
 }
 
 TEST(StatusListe, FilterWordsAndHeaderWordsGetTheirZonesAndStaleWordsAreCleared) {

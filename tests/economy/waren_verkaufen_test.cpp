@@ -16,9 +16,7 @@ struct Verkauf {
     frmTalvoran& f;
     explicit Verkauf(const std::string& skript, int spieler = 2, std::uint32_t saat = 1) : t(skript, saat), f(t.f()) {
         f.VORBELEGUNG_VARIABLEN();
-        f.BuchstabenKuerzel(1) = "*";
-        f.AnzahlSpieler = Integer(spieler);
-        f.AktuellerSpieler = 1;
+        SpielerEinsAmZug(f, spieler);
         f.Geld(1) = 1000;
         if (spieler > 1)
             for (int g = 1; g <= 20; ++g) f.Lager(g, 2) = 5;
@@ -26,12 +24,7 @@ struct Verkauf {
     bool Laufen() {
         return t.Ausfuehren([&] { f.WAREN_VERKAUFEN(); });
     }
-    std::vector<std::string> Zeilen(const std::string& anfang) const {
-        std::vector<std::string> out;
-        for (const auto& z : t.fenster->Log())
-            if (z.rfind(anfang, 0) == 0) out.push_back(z.substr(anfang.size()));
-        return out;
-    }
+    std::vector<std::string> Zeilen(const std::string& anfang) const { return t.TexteNach(anfang); }
 };
 
 TEST(WarenVerkaufen, AnEmptyWarehouseOnlySaysSoForASecond) {

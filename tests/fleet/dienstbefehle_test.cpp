@@ -8,73 +8,33 @@
 
 #include "fleet/flotte.h"
 #include "platform/keymap.h"
-#include "support/spiel.h"
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 
 namespace talvoran::test {
 namespace {
 
-using Befehl = Befehlsende (frmTalvoran::*)(Integer);
-
 // Three star systems: planets 11..20 and 31..40 lie 35 apart, planets 21..30 far from both. The
 // pirates' headquarters stands at planet 35.
-struct Spiel {
-    TestSpiel t;
-    frmTalvoran& f;
-    std::uint64_t dauer = 0;  // virtual milliseconds the order took
-
-    explicit Spiel(const std::string& tasten = "", std::uint32_t saat = 1) : t(tasten), f(t.f()) {
+struct Spiel : Befehlsspiel {
+    explicit Spiel(const std::string& tasten = "", std::uint32_t saat = 1) : Befehlsspiel(tasten) {
         f.VORBELEGUNG_VARIABLEN();
         f.Zufallsgenerator.Saeen(saat);
         f.AnzahlSpieler = 3;
         f.AktuellerSpieler = 1;
-        f.SpielerName(1) = "Anna";
-        f.SpielerName(2) = "Bert";
-        f.SpielerName(3) = "Cleo";
-        f.SternAnzahl10 = 30;
-        const Integer lage[3][2] = {{0, 50}, {100, 0}, {35, 50}};
-        for (int s = 1; s <= 3; ++s)
-            for (int k = 1; k <= 10; ++k) {
-                Stern& p = f.Sterne(10 * s + k);
-                p.Name = "System" + std::to_string(s) + " ";
-                p.X = lage[s - 1][0];
-                p.Y = lage[s - 1][1];
-                p.Ware = 1;
-            }
+        SpielerNamen(f, 3);
+        SystemeSetzen(f, {{"System1", 0, 50}, {"System2", 100, 0}, {"System3", 35, 50}});
+        WareUeberall(f, 1);
         f.Schiffe(Piratenhauptquartier).ZielStern = 35;
         f.AnzahlSchiffe = 12;
     }
 
+    // A ship with its type's name (none for a code of no type) and a full tank of 30.
     Schiff& Neu(int nr, const char* kuerzel, Integer besitzer, Integer stern, Integer zustand = ZustandGelandet) {
-        static const char* const kuerzelNachTyp[6] = {"SST ", "TST ", "FSS ", " XS ", "TSR ", "XXL "};
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        for (int typ = 1; typ <= 6; ++typ)
-            if (std::string(kuerzelNachTyp[typ - 1]) == kuerzel) s.TypName = f.SchiffTypName(typ);
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = besitzer;
-        s.ZielStern = stern;
-        s.Zustand = zustand;
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
-        return s;
+        const int typ = TypVonKuerzel(kuerzel);
+        return SchiffMitVollemTank(f, nr, typ ? f.SchiffTypName(typ) : "", kuerzel, besitzer, stern, zustand);
     }
 
-    Befehlsende Ausfuehren(Befehl b, Integer n) {
-        Befehlsende r = Befehlsende::Abgelehnt;
-        const std::uint64_t vorher = t.fenster->NowMs();
-        EXPECT_TRUE(t.Ausfuehren([&] { r = (f.*b)(n); })) << "the order waits for more keys";
-        dauer = t.fenster->NowMs() - vorher;
-        return r;
-    }
-
-    // The texts printed in size 15 at (x, y) in the colour, in order.
-    std::vector<std::string> Texte(int x, int y, const std::string& farbe = "FFFFFF") const {
-        const std::string anfang = "15 " + std::to_string(x) + " " + std::to_string(y) + " " + farbe + " ";
-        std::vector<std::string> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with(anfang)) r.push_back(z.substr(anfang.size()));
-        return r;
-    }
     std::string ErsterText(int x, int y) const {
         const auto v = Texte(x, y);
         return v.empty() ? "(nothing)" : v.front();
@@ -82,13 +42,6 @@ struct Spiel {
     std::string LetzterText(int x, int y) const {
         const auto v = Texte(x, y);
         return v.empty() ? "(nothing)" : v.back();
-    }
-    // The ships whose panels were drawn, in order (the number ends the panel's name line).
-    std::vector<int> Panels() const {
-        std::vector<int> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with("15 30 110 ")) r.push_back(std::stoi(z.substr(z.rfind(' ') + 1)));
-        return r;
     }
 };
 

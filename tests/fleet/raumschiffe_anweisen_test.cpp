@@ -7,12 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 
 namespace talvoran::test {
 namespace {
-
-const char* const Kuerzel[6] = {"SST ", "TST ", "FSS ", " XS ", "TSR ", "XXL "};
 
 // The menu texts as the player sees them: 19 characters, some 18.
 const std::string Start = "Start              ";
@@ -35,41 +34,19 @@ const std::string PortalInstallieren = "Portal installieren";
 
 // Player 1 of two at the turn. Planets 11..20 in system 1, 21..30 in system 2, 31..40 in
 // system 3 with the pirates' headquarters at 35.
-struct Spiel {
-    TestSpiel t;
-    frmTalvoran& f;
-
-    explicit Spiel(const std::string& tasten = "") : t(tasten), f(t.f()) {
-        f.VORBELEGUNG_VARIABLEN();
-        f.BuchstabenKuerzel(1) = "*";
-        f.AnzahlSpieler = 2;
-        f.AktuellerSpieler = 1;
-        f.SternAnzahl10 = 30;
-        f.Sterne(3).Name = "Sol ";
-        const Integer lage[3][2] = {{0, 50}, {100, 0}, {10, 60}};
-        for (int s = 1; s <= 3; ++s)
-            for (int k = 1; k <= 10; ++k) {
-                Stern& p = f.Sterne(10 * s + k);
-                p.Name = "System" + std::to_string(s) + " ";
-                p.X = lage[s - 1][0];
-                p.Y = lage[s - 1][1];
-                p.Ware = 1;
-            }
+struct Spiel : Befehlsspiel {
+    explicit Spiel(const std::string& tasten = "") : Befehlsspiel(tasten) {
+        HandgemachteGalaxie(f, {{"System1", 0, 50}, {"System2", 100, 0}, {"System3", 10, 60}});
+        SpielerEinsAmZug(f);
+        WareUeberall(f, 1);
         f.Schiffe(Piratenhauptquartier).ZielStern = 35;
         f.AnzahlSchiffe = 20;
     }
 
-    // A ship of the type (1..6) with a full tank, nothing aboard.
+    // A ship of the type (1..6) with a full tank, nothing aboard; the pirates' and traders' records
+    // are not counted.
     Schiff& Neu(int nr, int typ, Integer besitzer, Integer stern, Integer zustand = ZustandGelandet) {
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        s.TypName = f.SchiffTypName(typ);
-        s.TypKuerzel = Kuerzel[typ - 1];
-        s.Besitzer = besitzer;
-        s.ZielStern = stern;
-        s.Zustand = zustand;
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
+        Schiff& s = SchiffVomTyp(f, nr, typ, besitzer, stern, zustand);
         if (nr > f.AnzahlSchiffe && nr < 1000) f.AnzahlSchiffe = Integer(nr);
         return s;
     }
@@ -77,25 +54,10 @@ struct Spiel {
     bool Anweisen() {
         return t.Ausfuehren([&] { f.RAUMSCHIFFE_ANWEISEN(); });
     }
-    std::vector<std::string> Texte(int x, int y, const std::string& farbe = "FFFFFF") const {
-        const std::string anfang = "15 " + std::to_string(x) + " " + std::to_string(y) + " " + farbe + " ";
-        std::vector<std::string> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with(anfang)) r.push_back(z.substr(anfang.size()));
-        return r;
-    }
-    // The ships whose panels were drawn, in order.
-    std::vector<int> Panels() const {
-        std::vector<int> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with("15 30 110 ")) r.push_back(std::stoi(z.substr(z.rfind(' ') + 1)));
-        return r;
-    }
     // The menu entries shown at (200, 630), erasures left out.
     std::vector<std::string> Menue() const {
         std::vector<std::string> r;
-        for (const std::string& z : Texte(200, 630))
-            if (z.find_first_not_of(' ') != std::string::npos) r.push_back(Ansi(z));
+        for (const std::string& z : Eintraege(200, 630)) r.push_back(Ansi(z));
         return r;
     }
 };
@@ -224,15 +186,19 @@ TEST(RaumschiffeAnweisen, APickGoesStraightToTheMenu) {
 
 TEST(RaumschiffeAnweisen, APickThatCannotBeTakenLeavesTheShipShownAndWaits) {
     for (bool werft : {true, false}) {
-        // Nothing else to do: the selection loop waits with the picked ship shown.
-        {
-            Spiel s("key X\n");
+        // Ship 8, in the spacedocks or a station with nothing to do, is picked.
+        const auto aufbau = [werft](Spiel& s) {
             s.Neu(2, 1, 1, 12);
             if (werft)
                 s.Neu(8, 1, 1, SolIII, ZustandWerftBau);
             else
                 s.Neu(8, 5, 1, SolIII);
             s.f.KlickSchiff = 8;
+        };
+        // Nothing else to do: the selection loop waits with the picked ship shown.
+        {
+            Spiel s("key X\n");
+            aufbau(s);
             EXPECT_FALSE(s.Anweisen());
             EXPECT_EQ(s.Panels(), (std::vector<int>{2, 8}));
             EXPECT_TRUE(s.Texte(50, 660).empty());
@@ -241,12 +207,7 @@ TEST(RaumschiffeAnweisen, APickThatCannotBeTakenLeavesTheShipShownAndWaits) {
         // Enter then is answered as usual.
         {
             Spiel s("key X\nkey enter\n");
-            s.Neu(2, 1, 1, 12);
-            if (werft)
-                s.Neu(8, 1, 1, SolIII, ZustandWerftBau);
-            else
-                s.Neu(8, 5, 1, SolIII);
-            s.f.KlickSchiff = 8;
+            aufbau(s);
             EXPECT_TRUE(s.Anweisen());
             EXPECT_EQ(s.Texte(50, 660),
                       std::vector<std::string>{werft ? "Raumschiff ist in der Werft!" : "Keine Anweisung möglich!"});

@@ -6,24 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/flotte.h"
 
 namespace talvoran::test {
 namespace {
 
-using Befehl = Befehlsende (frmTalvoran::*)(Integer);
-
 // 21 star systems, planets 11 to 220; system s lies at (10 s - 100, 20 (s mod 5) - 40).
-struct Spiel {
-    TestSpiel t;
-    frmTalvoran& f;
-    std::uint64_t dauer = 0;
-
-    explicit Spiel(const std::string& tasten = "") : t(tasten), f(t.f()) {
+struct Spiel : Befehlsspiel {
+    explicit Spiel(const std::string& tasten = "") : Befehlsspiel(tasten) {
         f.VORBELEGUNG_VARIABLEN();
-        f.BuchstabenKuerzel(1) = "*";
-        f.AnzahlSpieler = 2;
-        f.AktuellerSpieler = 1;
+        SpielerEinsAmZug(f);
         f.SternAnzahl10 = 210;
         f.Sterne(3).Name = "Sol ";
         for (int s = 1; s <= 21; ++s)
@@ -38,14 +30,7 @@ struct Spiel {
         f.AnzahlSchiffe = 10;
     }
     Schiff& Neu(int nr, const char* kuerzel, Integer stern, Integer zustand = ZustandGelandet) {
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        s.TypName = "Frachter   ";
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = 1;
-        s.ZielStern = stern;
-        s.Zustand = zustand;
-        s.TankGroesse = 30;
+        Schiff& s = SchiffMitVollemTank(f, nr, "Frachter   ", kuerzel, 1, stern, zustand);
         s.Treibstoff = 7;  // none of the orders looks at the fuel
         return s;
     }
@@ -56,20 +41,6 @@ struct Spiel {
         st.Partner = 5;
         st.Restdauer = 7;
         st.HerkunftStern = 0;
-    }
-    Befehlsende Ausfuehren(Befehl b, Integer n) {
-        Befehlsende r = Befehlsende::Abgelehnt;
-        const std::uint64_t vorher = t.fenster->NowMs();
-        EXPECT_TRUE(t.Ausfuehren([&] { r = (f.*b)(n); })) << "the order waits for more keys";
-        dauer = t.fenster->NowMs() - vorher;
-        return r;
-    }
-    std::vector<std::string> Texte(int x, int y) const {
-        const std::string anfang = "15 " + std::to_string(x) + " " + std::to_string(y) + " FFFFFF ";
-        std::vector<std::string> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with(anfang)) r.push_back(z.substr(anfang.size()));
-        return r;
     }
     std::uint32_t Punkt(int x, int y) { return t.flaeche().PixelAt(x, y); }
 };

@@ -7,12 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 
 namespace talvoran::test {
 namespace {
-
-const char* const Kuerzel[6] = {"SST ", "TST ", "FSS ", " XS ", "TSR ", "XXL "};
 
 // Planets 11..20 lie in "Alpha" at (0, 40), 21..30 in "Beta" at (30, 0); SOL III at (0, 0).
 struct Panel {
@@ -20,31 +19,15 @@ struct Panel {
     frmTalvoran& f;
 
     Panel() : f(t.f()) {
-        f.VORBELEGUNG_VARIABLEN();
+        HandgemachteGalaxie(f, {{"Alpha", 0, 40}, {"Beta", 30, 0}});
+        WareUeberall(f, 1);
         f.AnzahlSpieler = 2;
         f.AktuellerSpieler = 1;
-        f.SternAnzahl10 = 20;
-        f.Sterne(3).Name = "Sol ";
-        for (int k = 11; k <= 30; ++k) {
-            f.Sterne(k).Name = k <= 20 ? "Alpha " : "Beta ";
-            f.Sterne(k).X = k <= 20 ? 0 : 30;
-            f.Sterne(k).Y = k <= 20 ? 40 : 0;
-            f.Sterne(k).Ware = 1;
-        }
         f.AnzahlSchiffe = 20;
     }
     // A ship of the given type (1..6) with a full tank of 30.
     Schiff& Neu(int nr, int typ, Integer ziel = SolIII, Integer zustand = ZustandGelandet) {
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        s.TypName = f.SchiffTypName(typ);
-        s.TypKuerzel = Kuerzel[typ - 1];
-        s.Besitzer = 1;
-        s.ZielStern = ziel;
-        s.Zustand = zustand;
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
-        return s;
+        return SchiffVomTyp(f, nr, typ, 1, ziel, zustand);
     }
     void Zeigen(int nr) {
         ASSERT_TRUE(t.Ausfuehren([&] { f.SCHIFF_ANZEIGEN(Integer(nr)); }));

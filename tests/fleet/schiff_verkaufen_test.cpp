@@ -5,55 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 
 namespace talvoran::test {
 namespace {
 
-const char* const Kuerzel[6] = {"SST ", "TST ", "FSS ", " XS ", "TSR ", "XXL "};
-
-struct Spiel {
-    TestSpiel t;
-    frmTalvoran& f;
-
-    explicit Spiel(const std::string& tasten = "") : t(tasten), f(t.f()) {
-        f.VORBELEGUNG_VARIABLEN();
+struct Spiel : Befehlsspiel {
+    explicit Spiel(const std::string& tasten = "") : Befehlsspiel(tasten) {
+        HandgemachteGalaxie(f, {{"Alpha", 0, 0}});
         f.AnzahlSpieler = 2;
         f.AktuellerSpieler = 1;
         f.Geld(1) = 1000;
-        f.SternAnzahl10 = 10;
-        f.Sterne(3).Name = "Sol ";
-        for (int k = 11; k <= 20; ++k) f.Sterne(k).Name = "Alpha ";
         f.AnzahlSchiffe = 12;
     }
     // A ship of the type (1..6) of player 1, idle at SOL III.
     Schiff& Neu(int nr, int typ, Integer besitzer = 1) {
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        s.TypName = f.SchiffTypName(typ);
-        s.TypKuerzel = Kuerzel[typ - 1];
-        s.Besitzer = besitzer;
-        s.ZielStern = SolIII;
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
-        if (nr > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(nr);
+        Schiff& s = SchiffVomTyp(f, nr, typ, besitzer, SolIII);
+        Mitzaehlen(f, nr);
         return s;
     }
     bool Verkaufen() {
         return t.Ausfuehren([&] { f.SCHIFF_VERKAUFEN(); });
-    }
-    std::vector<std::string> Texte(int x, int y, const std::string& farbe = "FFFFFF") const {
-        const std::string anfang = "15 " + std::to_string(x) + " " + std::to_string(y) + " " + farbe + " ";
-        std::vector<std::string> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with(anfang)) r.push_back(z.substr(anfang.size()));
-        return r;
-    }
-    std::vector<int> Panels() const {
-        std::vector<int> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with("15 30 110 ")) r.push_back(std::stoi(z.substr(z.rfind(' ') + 1)));
-        return r;
     }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keymap.h"
+#include "support/flotte.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
@@ -17,9 +18,7 @@ struct Werft {
     frmTalvoran& f;
     explicit Werft(const std::string& skript, int spieler = 2) : t(skript), f(t.f()) {
         f.VORBELEGUNG_VARIABLEN();
-        f.BuchstabenKuerzel(1) = "*";
-        f.AnzahlSpieler = Integer(spieler);
-        f.AktuellerSpieler = 1;
+        SpielerEinsAmZug(f, spieler);
         f.Geld(1) = 100000;
         f.AnzahlSchiffe = 12;
     }
@@ -27,28 +26,15 @@ struct Werft {
     Schiff& Bereit(int k, Integer typ) {
         static const Integer laderaum[] = {10, 10, 0, 0, 90, 200};
         static const Integer waffen[] = {0, 0, 4, 0, 0, 0};
-        static const char* kuerzel[] = {"SST ", "TST ", "FSS ", " XS ", "TSR ", "XXL "};
-        Schiff& s = f.Schiffe(k);
-        s = Schiff{};
-        s.TypName = f.SchiffTypName(typ);
-        s.TypKuerzel = kuerzel[typ - 1];
+        Schiff& s = SchiffVomTyp(f, k, typ, 1, SolIII);
         s.Laderaum = laderaum[typ - 1];
         s.Bewaffnung = waffen[typ - 1];
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
-        s.ZielStern = SolIII;
-        s.Besitzer = 1;
         return s;
     }
     bool Laufen() {
         return t.Ausfuehren([&] { f.SPACEDOCKS_ANFUNKEN(); });
     }
-    std::vector<std::string> Zeilen(const std::string& anfang) const {
-        std::vector<std::string> out;
-        for (const auto& z : t.fenster->Log())
-            if (z.rfind(anfang, 0) == 0) out.push_back(z.substr(anfang.size()));
-        return out;
-    }
+    std::vector<std::string> Zeilen(const std::string& anfang) const { return t.TexteNach(anfang); }
     std::string Letzte(const std::string& anfang) const {
         auto z = Zeilen(anfang);
         return z.empty() ? "" : z.back();

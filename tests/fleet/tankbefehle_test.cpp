@@ -7,74 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/flotte.h"
+#include "support/kleine_galaxie.h"
 
 namespace talvoran::test {
 namespace {
 
-using Befehl = Befehlsende (frmTalvoran::*)(Integer);
-
 // SOL III and one star system, planets 11..20; the ship orders' key list as start-up leaves it.
-struct Spiel {
-    TestSpiel t;
-    frmTalvoran& f;
-    std::uint64_t dauer = 0;  // virtual milliseconds the order took
-
-    explicit Spiel(const std::string& tasten = "") : t(tasten), f(t.f()) {
-        f.VORBELEGUNG_VARIABLEN();
-        f.BuchstabenKuerzel(1) = "*";
-        f.AnzahlSpieler = 2;
-        f.AktuellerSpieler = 1;
-        f.SternAnzahl10 = 10;
-        f.Sterne(3).Name = "Sol ";
-        for (int k = 11; k <= 20; ++k) f.Sterne(k).Name = "Kepler ";
+struct Spiel : Befehlsspiel {
+    explicit Spiel(const std::string& tasten = "") : Befehlsspiel(tasten) {
+        HandgemachteGalaxie(f, {{"Kepler", 0, 0}});
+        SpielerEinsAmZug(f);
         f.AnzahlSchiffe = 12;
     }
 
     Schiff& Neu(int nr, const char* kuerzel, Integer stern, Integer laderaum, Integer besitzer = 1) {
-        Schiff& s = f.Schiffe(nr);
-        s = Schiff{};
-        s.TypName = "Testschiff  ";
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = besitzer;
-        s.ZielStern = stern;
+        Schiff& s = SchiffMitVollemTank(f, nr, "Testschiff  ", kuerzel, besitzer, stern);
         s.Laderaum = laderaum;
-        s.TankGroesse = 30;
-        s.Treibstoff = 30;
         return s;
     }
     void Erfinde(int erfindung) { f.Erfindung(erfindung, 1) = An; }
 
-    Befehlsende Ausfuehren(Befehl b, Integer n) {
-        Befehlsende r = Befehlsende::Abgelehnt;
-        const std::uint64_t vorher = t.fenster->NowMs();
-        EXPECT_TRUE(t.Ausfuehren([&] { r = (f.*b)(n); })) << "the order waits for more keys";
-        dauer = t.fenster->NowMs() - vorher;
-        return r;
-    }
-
-    // The texts printed in size 15 at (x, y) in white, in order (UTF-8).
-    std::vector<std::string> Texte(int x, int y) const {
-        const std::string anfang = "15 " + std::to_string(x) + " " + std::to_string(y) + " FFFFFF ";
-        std::vector<std::string> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with(anfang)) r.push_back(z.substr(anfang.size()));
-        return r;
-    }
-    // The same without the blanks a selection field prints to erase its entry.
-    std::vector<std::string> Eintraege(int x, int y) const {
-        std::vector<std::string> r;
-        for (const std::string& z : Texte(x, y))
-            if (z.find_first_not_of(' ') != std::string::npos) r.push_back(z);
-        return r;
-    }
-    // The ships whose panels were drawn (the number ends the panel's name line).
-    std::vector<int> Panels() const {
-        std::vector<int> r;
-        for (const std::string& z : t.fenster->Log())
-            if (z.starts_with("15 30 110 ")) r.push_back(std::stoi(z.substr(z.rfind(' ') + 1)));
-        return r;
-    }
     // The amounts printed on the cash line.
     std::vector<std::string> Bargeld() const {
         std::vector<std::string> r;

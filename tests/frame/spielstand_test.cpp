@@ -75,16 +75,7 @@ std::vector<std::string> DatenInhalt(const std::string& ordner) {
 
 // The texts printed at one place, blanks-only prints left out.
 std::vector<std::string> GedrucktBei(const TestSpiel& t, const std::string& ort) {
-    std::vector<std::string> texte;
-    for (const std::string& z : t.fenster->Log())
-        if (z.starts_with(ort) && z.find_first_not_of(' ', ort.size()) != std::string::npos)
-            texte.push_back(z.substr(ort.size()));
-    return texte;
-}
-
-bool Gedruckt(const TestSpiel& t, const std::string& zeile) {
-    const auto& log = t.fenster->Log();
-    return std::find(log.begin(), log.end(), zeile) != log.end();
+    return t.EintraegeNach(ort);
 }
 
 // The state of the fixture zwei_spieler.hex, set on a fresh window.

@@ -41,11 +41,7 @@ Ausgang Spielen(TestSpiel& t) {
 
 // The texts printed with this head ("size x y colour "), blanks-only prints left out.
 std::vector<std::string> Drucke(const TestSpiel& t, const std::string& kopf) {
-    std::vector<std::string> out;
-    for (const auto& z : t.fenster->Log())
-        if (z.rfind(kopf, 0) == 0 && z.find_first_not_of(' ', kopf.size()) != std::string::npos)
-            out.push_back(z.substr(kopf.size()));
-    return out;
+    return t.EintraegeNach(kopf);
 }
 std::vector<std::string> Menue(const TestSpiel& t) {
     return Drucke(t, "15 50 600 FFFFFF ");

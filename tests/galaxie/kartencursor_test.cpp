@@ -6,31 +6,13 @@
 #include <vector>
 
 #include "platform/keymap.h"
+#include "support/kleine_galaxie.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
 namespace {
 
 namespace vk = plat::vk;
-
-struct System {
-    const char* name;  // UTF-8
-    int x, y;
-};
-
-// A hand-made galaxy: system s gets its name and point in all ten records.
-void Galaxie(frmTalvoran& f, const std::vector<System>& systeme) {
-    f.VORBELEGUNG_VARIABLEN();
-    f.Sterne(SolIII).Name = "Sol ";
-    f.SternAnzahl10 = Integer(10 * systeme.size());
-    for (std::size_t s = 1; s <= systeme.size(); ++s)
-        for (int k = 1; k <= 10; ++k) {
-            Stern& st = f.Sterne(long(10 * s) + k);
-            st.Name = Ansi(systeme[s - 1].name) + " ";
-            st.X = Integer(systeme[s - 1].x);
-            st.Y = Integer(systeme[s - 1].y);
-        }
-}
 
 // One key applied to a cursor on `start`; returns the planet under the cursor afterwards.
 int Taste(frmTalvoran& f, int start, Flag modus, int taste, Flag* modusDanach = nullptr) {
@@ -44,7 +26,7 @@ int Taste(frmTalvoran& f, int start, Flag modus, int taste, Flag* modusDanach = 
 
 TEST(KartenCursor, ListModeStepsThroughTheRecordsAndWrapsAtSolIII) {
     TestSpiel t;
-    Galaxie(t.f(), {{"Aldor", 10, 10}, {"Bexa", -20, 5}, {"Cyra", 30, -40}});
+    HandgemachteGalaxie(t.f(), {{"Aldor", 10, 10}, {"Bexa", -20, 5}, {"Cyra", 30, -40}});
     struct Fall {
         int start, taste, erwartet;
     };
@@ -91,7 +73,7 @@ TEST(KartenCursor, DirectionSearchTakesTheNearestSystemStrictlyInsideTheCone) {
     };
     for (const Fall& c : faelle) {
         TestSpiel t;
-        Galaxie(t.f(), c.galaxie);
+        HandgemachteGalaxie(t.f(), c.galaxie);
         Flag modus = 0;
         EXPECT_EQ(Taste(t.f(), c.start, An, c.taste, &modus), c.erwartet) << c.was;
         EXPECT_EQ(modus, An);
@@ -101,7 +83,7 @@ TEST(KartenCursor, DirectionSearchTakesTheNearestSystemStrictlyInsideTheCone) {
 TEST(KartenCursor, SpaceSwitchesTheModeAndMovesNothing) {
     TestSpiel t;
     frmTalvoran& f = t.f();
-    Galaxie(f, {{"A", 40, 0}});
+    HandgemachteGalaxie(f, {{"A", 40, 0}});
     f.SetzeFuellungVoll(false);
     KartenCursor c;
     f.CURSOR_TASTE(c, vk::Space);
@@ -117,8 +99,8 @@ TEST(KartenCursor, SpaceSwitchesTheModeAndMovesNothing) {
 
 TEST(KartenCursor, InitialsFindTheNextSystemWithThatCapitalAndWrap) {
     TestSpiel t;
-    Galaxie(t.f(),
-            {{"Aldor", 10, 0}, {"Bexa", 20, 0}, {"Arun", 30, 0}, {"elm", 40, 0}, {"Ömer", 50, 0}, {"Cyra", 60, 0}});
+    HandgemachteGalaxie(
+        t.f(), {{"Aldor", 10, 0}, {"Bexa", 20, 0}, {"Arun", 30, 0}, {"elm", 40, 0}, {"Ömer", 50, 0}, {"Cyra", 60, 0}});
     struct Fall {
         int start, taste, erwartet;
         const char* was;
@@ -144,7 +126,7 @@ TEST(KartenCursor, InitialsFindTheNextSystemWithThatCapitalAndWrap) {
 
 TEST(KartenCursor, TabGoesToTheNextSystemAndTheFullStopToSolIII) {
     TestSpiel t;
-    Galaxie(t.f(), {{"A", 10, 0}, {"B", 20, 0}, {"C", 30, 0}});
+    HandgemachteGalaxie(t.f(), {{"A", 10, 0}, {"B", 20, 0}, {"C", 30, 0}});
     struct Fall {
         int start, taste, erwartet;
     };
@@ -172,7 +154,7 @@ struct Marken : ::testing::Test {
 
 TEST_F(Marken, AMarkerRingsTheMapDotOfItsSystemAndLeavesTheDot) {
     // Half-pixel points: the marker must land on the pixel the map rounded to.
-    Galaxie(f, {{"A", 2, -2}, {"B", 1, 30}, {"C", -6, 50}, {"D", 30, -31}});
+    HandgemachteGalaxie(f, {{"A", 2, -2}, {"B", 1, 30}, {"C", -6, 50}, {"D", 30, -31}});
     f.STERNKARTE_ZEICHNEN();
     f.SetzeFuellungVoll(false);
     for (int s = 1; s <= 4; ++s) {
@@ -190,7 +172,7 @@ TEST_F(Marken, AMarkerRingsTheMapDotOfItsSystemAndLeavesTheDot) {
 }
 
 TEST_F(Marken, SolIIIHasTheLargerMarkerAroundItsDot) {
-    Galaxie(f, {{"A", 40, 0}});
+    HandgemachteGalaxie(f, {{"A", 40, 0}});
     f.STERNKARTE_ZEICHNEN();
     f.SetzeFuellungVoll(false);
     f.MARKE_ZEICHNEN(SolIII, Weiss);
@@ -202,7 +184,7 @@ TEST_F(Marken, SolIIIHasTheLargerMarkerAroundItsDot) {
 
 TEST_F(Marken, AMoveErasesTheOldMarkerInBlackOverWhateverLayThere) {
     // B's dot at (802, 490) lies on A's marker ring.
-    Galaxie(f, {{"A", 40, 0}, {"B", 42, 0}});
+    HandgemachteGalaxie(f, {{"A", 40, 0}, {"B", 42, 0}});
     f.STERNKARTE_ZEICHNEN();
     f.SetzeFuellungVoll(false);
     KartenCursor c;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "support/flotte.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
@@ -26,13 +27,7 @@ struct Karte : ::testing::Test {
         f.AnzahlSchiffe = 2;
     }
     void Schiff(int i, const char* kuerzel, Integer besitzer, Integer zustand, Integer ziel, Integer herkunft = 0) {
-        auto& s = f.Schiffe(i);
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = besitzer;
-        s.Zustand = zustand;
-        s.ZielStern = ziel;
-        s.HerkunftStern = herkunft;
-        if (i > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(i);
+        SchiffSetzen(f, i, kuerzel, besitzer, zustand, ziel).HerkunftStern = herkunft;
     }
     // The projected pixel of a planet's system.
     int Px_(int planet) const { return int(std::nearbyint(750 + 1.25 * t.form->Sterne(planet).X)); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keymap.h"
+#include "support/kleine_galaxie.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
@@ -19,25 +20,11 @@ struct Sternliste : ::testing::Test {
     void SetUp() override { Galaxie(t); }
     static void Galaxie(TestSpiel& spiel) {
         frmTalvoran& g = spiel.f();
-        g.VORBELEGUNG_VARIABLEN();
-        g.Sterne(SolIII).Name = "Sol ";
-        g.SternAnzahl10 = 30;
-        const struct {
-            const char* name;
-            int x, y;
-        } systeme[] = {{"Aldor", 30, 40}, {"Bexa", 90, 20}, {"Cyra", -60, 8}};
-        for (int s = 1; s <= 3; ++s)
-            for (int k = 1; k <= 10; ++k) {
-                Stern& st = g.Sterne(10 * s + k);
-                st.Name = std::string(systeme[s - 1].name) + " ";
-                st.X = Integer(systeme[s - 1].x);
-                st.Y = Integer(systeme[s - 1].y);
-                st.Ware = 1;
-            }
+        HandgemachteGalaxie(g, {{"Aldor", 30, 40}, {"Bexa", 90, 20}, {"Cyra", -60, 8}});
+        WareUeberall(g, 1);
         g.AnzahlSpieler = 2;
         g.AktuellerSpieler = 1;
-        g.SpielerName(1) = "Anna";
-        g.SpielerName(2) = "Bert";
+        SpielerNamen(g, 2);
     }
     Schiff& Ship(int i, const char* kuerzel, Integer besitzer, Integer zustand, Integer ziel) {
         Schiff& s = f.Schiffe(i);

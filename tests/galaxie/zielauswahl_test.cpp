@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keymap.h"
+#include "support/kleine_galaxie.h"
 #include "support/spiel.h"
 
 namespace talvoran::test {
@@ -15,19 +16,10 @@ namespace {
 // `start`.
 void Stand(TestSpiel& t, Integer start) {
     frmTalvoran& f = t.f();
-    f.VORBELEGUNG_VARIABLEN();
-    f.Sterne(SolIII).Name = "Sol ";
-    f.SternAnzahl10 = 20;
-    const struct {
-        const char* name;
-        int x, y;
-    } systeme[] = {{"Aldor", 30, 40}, {"Bexa", 90, 20}};
+    HandgemachteGalaxie(f, {{"Aldor", 30, 40}, {"Bexa", 90, 20}});
     for (int s = 1; s <= 2; ++s)
         for (int k = 1; k <= 10; ++k) {
             Stern& st = f.Sterne(10 * s + k);
-            st.Name = std::string(systeme[s - 1].name) + " ";
-            st.X = Integer(systeme[s - 1].x);
-            st.Y = Integer(systeme[s - 1].y);
             st.Ware = Integer(k);
             st.Produktion = 100;
             st.Bestand = 1234;
@@ -43,8 +35,7 @@ void Stand(TestSpiel& t, Integer start) {
 
 std::vector<std::string> Zeilen(const TestSpiel& t, const char* kopf) {
     std::vector<std::string> out;
-    for (const auto& z : t.fenster->Log())
-        if (z.rfind(kopf, 0) == 0) out.push_back(Ansi(z.substr(std::string(kopf).size())));
+    for (const auto& z : t.TexteNach(kopf)) out.push_back(Ansi(z));
     return out;
 }
 std::vector<std::string> Beschreibungen(const TestSpiel& t) {

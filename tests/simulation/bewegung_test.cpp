@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fleet/flotte.h"
-#include "support/spiel.h"
+#include "support/kleine_galaxie.h"
 #include "support/ziehungen.h"
 
 namespace talvoran::test {
@@ -22,43 +22,21 @@ std::uint32_t OhneAbnutzung(int n) {
     }
 }
 
-// Three star systems (planets 11 to 40, systems at x 30, 60 and 90 on the axis), two players.
-struct Bewegung : ::testing::Test {
-    TestSpiel t;
-    frmTalvoran& f = t.f();
-
+// The small galaxy in 2001; both players have 1000 in cash.
+struct Bewegung : KleineGalaxie {
     void SetUp() override {
-        f.AnzahlSpieler = 2;
-        f.VORBELEGUNG_VARIABLEN();
-        f.SpielerName(1) = "Anna";
-        f.SpielerName(2) = "Bert";
+        KleineGalaxie::SetUp();
         f.Geld(1) = 1000;
         f.Geld(2) = 1000;
-        f.SternAnzahl10 = 30;
         f.Jahr = 2001;
-        f.Sterne(3).Name = "Sol ";
-        const char* namen[3] = {"Ankor ", "Belun ", "Cirrus "};
         for (int s = 11; s <= 40; ++s) {
-            f.Sterne(s).Name = namen[(s - 11) / 10];
-            f.Sterne(s).X = Integer(30 * ((s - 1) / 10));
-            f.Sterne(s).Ware = 3;
             f.Sterne(s).Preis = 12;
             f.Sterne(s).Produktion = 10;  // explored unless a test says otherwise
         }
-        f.Schiffe(Piratenhauptquartier).ZielStern = 0;
-        f.MeldungAnzahl = 0;
     }
     Schiff& Neu(int n, const char* kuerzel, Integer besitzer, Integer planet) {
-        Schiff& s = f.Schiffe(n);
-        s = Schiff{};
-        s.TypKuerzel = kuerzel;
-        s.TypName = "Testschiff";
-        s.Besitzer = besitzer;
-        s.ZielStern = planet;
-        s.Treibstoff = 30;
-        s.TankGroesse = 30;
+        Schiff& s = Testschiff(n, kuerzel, besitzer, planet);
         s.Laderaum = std::string(kuerzel) == "TSR " ? 90 : std::string(kuerzel) == "XXL " ? 200 : 10;
-        if (n > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(n);
         return s;
     }
     Schiff& Unterwegs(int n, const char* kuerzel, Integer besitzer, Integer ziel, Integer restdauer) {
@@ -71,11 +49,6 @@ struct Bewegung : ::testing::Test {
     void Bewegen(std::uint32_t saat) {
         f.Zufallsgenerator.Saeen(saat);
         f.SCHIFFE_BEWEGEN();
-    }
-    std::vector<std::string> Meldungen() const {
-        std::vector<std::string> r;
-        for (int i = 1; i <= f.MeldungAnzahl; ++i) r.push_back(f.MeldungText(i));
-        return r;
     }
     void Frei(int n, Integer zielStern) {
         const Schiff& s = f.Schiffe(n);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/flotte.h"
 #include "support/spiel.h"
 #include "support/ziehungen.h"
 
@@ -19,11 +20,10 @@ struct Forschung : ::testing::Test {
     void SetUp() override {
         f.AnzahlSpieler = 2;
         f.VORBELEGUNG_VARIABLEN();
-        for (int k = 1; k <= 5; ++k) f.EreignisJahre(k) = 100;
+        KeinEreignisFaellig(f);
         for (int k = 1; k <= 11; ++k) f.ErfindungKosten(k) = 50000;
-        const char* const namen[3] = {"Anna", "Bert", "Cleo"};
+        SpielerNamen(f, 3);
         for (int p = 1; p <= 3; ++p) {
-            f.SpielerName(p) = namen[p - 1];
             f.Rang(p) = 9;  // no promotions in the way
             f.ForschungRest(p) = 1;
         }
@@ -55,14 +55,9 @@ struct Forschung : ::testing::Test {
     }
     std::string Tune(const char* datei) const { return f.ProgrammOrdner() + "Musik/" + datei; }
     Schiff& Reisend(int n, const char* kuerzel, Integer besitzer, Integer ziel, Integer restdauer) {
-        Schiff& s = f.Schiffe(n);
+        Schiff& s = SchiffSetzen(f, n, kuerzel, besitzer, ZustandUnterwegs, ziel);
         s.TypName = "Schiff";
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = besitzer;
-        s.Zustand = ZustandUnterwegs;
-        s.ZielStern = ziel;
         s.Restdauer = restdauer;
-        if (n > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(n);
         return s;
     }
 };

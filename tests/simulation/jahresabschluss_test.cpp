@@ -6,17 +6,12 @@
 #include <set>
 #include <vector>
 
+#include "support/flotte.h"
 #include "support/spiel.h"
 #include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
-
-// The first seed whose first n draws satisfy the wish.
-// Int(r * n), the product in single precision.
-int Skaliert(float r, float n) {
-    return int(Ganzzahl(double(r * n)));
-}
 
 struct Jahresabschluss : ::testing::Test {
     TestSpiel t;
@@ -25,10 +20,9 @@ struct Jahresabschluss : ::testing::Test {
     void SetUp() override {
         f.AnzahlSpieler = 2;
         f.VORBELEGUNG_VARIABLEN();
-        for (int k = 1; k <= 5; ++k) f.EreignisJahre(k) = 100;
-        const char* const namen[6] = {"Anna", "Bert", "Cleo", "Dora", "Emil", "Finn"};
+        KeinEreignisFaellig(f);
+        SpielerNamen(f, 6);
         for (int p = 1; p <= 6; ++p) {
-            f.SpielerName(p) = namen[p - 1];
             f.Rang(p) = 1;
             f.ForschungRest(p) = 1;  // no invention comes
         }
@@ -43,7 +37,7 @@ struct Jahresabschluss : ::testing::Test {
     }
     // Only event k is due this year.
     void NurFaellig(int k) {
-        for (int e = 1; e <= 5; ++e) f.EreignisJahre(e) = 100;
+        KeinEreignisFaellig(f);
         f.EreignisJahre(k) = 1;
     }
     void Abschluss() {
@@ -59,13 +53,8 @@ struct Jahresabschluss : ::testing::Test {
     }
     Schiff& SchiffIn(int n, const char* kuerzel, Integer besitzer, Integer zustand = ZustandGelandet,
                      Integer ziel = SolIII) {
-        Schiff& s = f.Schiffe(n);
+        Schiff& s = SchiffSetzen(f, n, kuerzel, besitzer, zustand, ziel);
         s.TypName = "Schiff";
-        s.TypKuerzel = kuerzel;
-        s.Besitzer = besitzer;
-        s.Zustand = zustand;
-        s.ZielStern = ziel;
-        if (n > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(n);
         return s;
     }
 };
@@ -286,7 +275,7 @@ TEST_F(Jahresabschluss, PortFeeCharges20PerShipOfThePlayersAndReArmsFrom18To24) 
     EXPECT_EQ(Meldungen(),
               (std::vector<std::string>{"Die Gilde verlangt 20 pro Schiff für ", "die Nutzung des Raumfahrthafens!"}));
     FarbenSind(Rot);
-    EXPECT_EQ(f.EreignisJahre(EreignisHafengebuehr), 18 + Skaliert(Ziehungen(saat, 1)[0], 7));
+    EXPECT_EQ(f.EreignisJahre(EreignisHafengebuehr), 18 + IntMal(Ziehungen(saat, 1)[0], 7));
     EXPECT_EQ(f.Statistik(Hafengebuehren, EinzelspielerSpalte), 0);
 
     // A lone player's counter.
@@ -301,7 +290,7 @@ TEST_F(Jahresabschluss, PortFeeCharges20PerShipOfThePlayersAndReArmsFrom18To24) 
 // ---- Meteor storm ----------------------------------------------------------------------------
 
 int System(float r, int sternAnzahl10) {
-    return (Skaliert(r, float(sternAnzahl10)) + 11) / 10;
+    return (IntMal(r, float(sternAnzahl10)) + 11) / 10;
 }
 
 TEST_F(Jahresabschluss, AMeteorStormStrikesTheFirstExploredPlanetAndDamagesShipsInAndAroundTheSystem) {
@@ -345,11 +334,11 @@ TEST_F(Jahresabschluss, AMeteorStormStrikesTheFirstExploredPlanetAndDamagesShips
     int k = 1;
     for (std::size_t i = 0; i < schiffe.size(); ++i) {
         int erwartet = 5;
-        if (schiffe[i].art == Schwer) erwartet += 20 + Skaliert(r[k++], 21);
-        if (schiffe[i].art == Leicht) erwartet += 10 + Skaliert(r[k++], 11);
+        if (schiffe[i].art == Schwer) erwartet += 20 + IntMal(r[k++], 21);
+        if (schiffe[i].art == Leicht) erwartet += 10 + IntMal(r[k++], 11);
         EXPECT_EQ(f.Schiffe(int(i + 1)).Schaden, erwartet) << "ship " << i + 1;
     }
-    EXPECT_EQ(f.EreignisJahre(EreignisMeteorsturm), 5 + Skaliert(r[k], 30));
+    EXPECT_EQ(f.EreignisJahre(EreignisMeteorsturm), 5 + IntMal(r[k], 30));
     EXPECT_EQ(f.Sterne(22).Bestand, 0) << "not below 0";
     EXPECT_EQ(f.Sterne(23).Bestand, 5000);
     EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Meteorsturm auf Belun ", "Es wurden Schiffe beschädigt!"}));
@@ -373,7 +362,7 @@ TEST_F(Jahresabschluss, AMeteorStormOnAnUnexploredSystemOrPastTheGalaxyLeavesNoT
         EXPECT_EQ(f.Schiffe(2).Schaden, 0);
         EXPECT_EQ(f.Sterne(22).Bestand, 3000);
         EXPECT_EQ(f.JahresMusik, MusikKeine);
-        EXPECT_EQ(f.EreignisJahre(EreignisMeteorsturm), 5 + Skaliert(Ziehungen(saat, 2)[1], 30))
+        EXPECT_EQ(f.EreignisJahre(EreignisMeteorsturm), 5 + IntMal(Ziehungen(saat, 2)[1], 30))
             << "re-armed all the same";
     }
 }
@@ -412,7 +401,7 @@ TEST_F(Jahresabschluss, FireProtectionTakesItsOwnDrawAndStopsAFireOnlyUpTo065) {
         f.Zufallsgenerator.Saeen(saat);
         Abschluss();
         const std::vector<float> r = Ziehungen(saat, rearm + 1);
-        const std::string name = f.SpielerName(1 + Skaliert(r[0], 2));
+        const std::string name = f.SpielerName(1 + IntMal(r[0], 2));
         if (c.brand) {
             // An empty warehouse burns nothing.
             EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Lagerbrand bei " + name + ": ", "   keine Schäden!"}));
@@ -447,7 +436,7 @@ TEST_F(Jahresabschluss, HistarinBurnsTheWholeWarehouseWithoutTheNoDamageLine) {
 TEST_F(Jahresabschluss, AFireNamesAtMostTwoGoodsOnOneLineAndAThirdInStockSurvives) {
     f.AnzahlSpieler = 1;
     // The five goods draws (draws 2 to 6) are five different goods other than Histarin.
-    auto ware = [](float r) { return 1 + Skaliert(r, 20); };
+    auto ware = [](float r) { return 1 + IntMal(r, 20); };
     const std::uint32_t saat = SaatFuer(7, [&](const std::vector<float>& r) {
         std::set<int> g;
         for (int i = 2; i <= 6; ++i) g.insert(ware(r[i]));
@@ -504,7 +493,7 @@ TEST_F(Jahresabschluss, AStrikeRaisesAnExploredPlanetsPriceUpToItsCap) {
     f.SternAnzahl10 = 10;  // records 11 to 20
     f.Sterne(14).Produktion = 50;
     f.Sterne(14).Ware = 6;  // cap 29
-    auto planet = [](float r) { return 11 + Skaliert(r, 10); };
+    auto planet = [](float r) { return 11 + IntMal(r, 10); };
     struct Fall {
         const char* was;
         Integer preis;
@@ -544,7 +533,7 @@ TEST_F(Jahresabschluss, AStrikeRaisesAnExploredPlanetsPriceUpToItsCap) {
         } else {
             EXPECT_TRUE(Meldungen().empty());
         }
-        EXPECT_EQ(f.EreignisJahre(EreignisStreik), 5 + Skaliert(r[naechste], 11));
+        EXPECT_EQ(f.EreignisJahre(EreignisStreik), 5 + IntMal(r[naechste], 11));
         EXPECT_EQ(f.JahresMusik, MusikKeine) << "a strike has no tune";
     }
 }

@@ -5,57 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/kleine_galaxie.h"
 #include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-
-// Three star systems (planets 11 to 40), two players, no headquarters unless a test places it.
-struct Kampf : ::testing::Test {
-    TestSpiel t;
-    frmTalvoran& f = t.f();
-
+// The small galaxy; both players have 1000 in cash.
+struct Kampf : KleineGalaxie {
     void SetUp() override {
-        f.AnzahlSpieler = 2;
-        f.VORBELEGUNG_VARIABLEN();
-        f.SpielerName(1) = "Anna";
-        f.SpielerName(2) = "Bert";
+        KleineGalaxie::SetUp();
         f.Geld(1) = 1000;
         f.Geld(2) = 1000;
-        f.SternAnzahl10 = 30;
-        f.Sterne(3).Name = "Sol ";
-        const char* namen[3] = {"Ankor ", "Belun ", "Cirrus "};
-        for (int s = 11; s <= 40; ++s) {
-            f.Sterne(s).Name = namen[(s - 11) / 10];
-            f.Sterne(s).X = Integer(30 * ((s - 1) / 10));
-            f.Sterne(s).Ware = 3;
-        }
-        f.Schiffe(Piratenhauptquartier).ZielStern = 0;
-        f.MeldungAnzahl = 0;
     }
     Schiff& Neu(int n, const char* kuerzel, Integer besitzer, Integer planet, Integer bewaffnung = 0) {
-        Schiff& s = f.Schiffe(n);
-        s = Schiff{};
-        s.TypKuerzel = kuerzel;
-        s.TypName = "Testschiff";
-        s.Besitzer = besitzer;
-        s.ZielStern = planet;
+        Schiff& s = Testschiff(n, kuerzel, besitzer, planet);
         s.Bewaffnung = bewaffnung;
-        s.Treibstoff = 30;
-        s.TankGroesse = 30;
-        if (n > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(n);
         return s;
-    }
-    void Angriff(int n, int opfer) {
-        f.Schiffe(n).Zustand = ZustandAngriff;
-        f.Schiffe(n).Partner = Integer(opfer);
-    }
-    std::vector<std::string> Meldungen() const {
-        std::vector<std::string> r;
-        for (int i = 1; i <= f.MeldungAnzahl; ++i) r.push_back(f.MeldungText(i));
-        return r;
     }
     // The next draw tells how many draws a step took.
     void NaechsteZiehungIst(std::uint32_t saat, int index) {

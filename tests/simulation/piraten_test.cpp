@@ -6,62 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "support/spiel.h"
+#include "support/kleine_galaxie.h"
 #include "support/ziehungen.h"
 
 namespace talvoran::test {
 namespace {
 
-
-// Three star systems (planets 11 to 40, systems at x 30, 60 and 90 on the axis, so that systems 1
-// and 2 are 30 apart and 1 and 3 are 60), all explored; two players; the traders far on their way.
-struct Piraten : ::testing::Test {
-    TestSpiel t;
-    frmTalvoran& f = t.f();
-
+// The small galaxy, all explored; the traders far on their way.
+struct Piraten : KleineGalaxie {
     void SetUp() override {
-        f.AnzahlSpieler = 2;
-        f.VORBELEGUNG_VARIABLEN();
-        f.SpielerName(1) = "Anna";
-        f.SpielerName(2) = "Bert";
-        f.SternAnzahl10 = 30;
-        f.Sterne(3).Name = "Sol ";
-        const char* namen[3] = {"Ankor ", "Belun ", "Cirrus "};
-        for (int s = 11; s <= 40; ++s) {
-            f.Sterne(s).Name = namen[(s - 11) / 10];
-            f.Sterne(s).X = Integer(30 * ((s - 1) / 10));
-            f.Sterne(s).Ware = 3;
-            f.Sterne(s).Produktion = 10;
-        }
-        f.Schiffe(Piratenhauptquartier).ZielStern = 0;
+        KleineGalaxie::SetUp();
+        for (int s = 11; s <= 40; ++s) f.Sterne(s).Produktion = 10;
         for (int h = ErsterHaendler; h <= LetzterHaendler; ++h) {
             f.Schiffe(h).ZielStern = 11;
             f.Schiffe(h).Zustand = ZustandUnterwegs;
             f.Schiffe(h).Restdauer = 100;
         }
-        f.MeldungAnzahl = 0;
     }
     Schiff& Neu(int n, const char* kuerzel, Integer besitzer, Integer planet, Integer zustand = ZustandGelandet) {
-        Schiff& s = f.Schiffe(n);
-        s = Schiff{};
-        s.TypKuerzel = kuerzel;
-        s.TypName = "Testschiff";
-        s.Besitzer = besitzer;
-        s.ZielStern = planet;
-        s.Zustand = zustand;
-        s.Treibstoff = 30;
-        s.TankGroesse = 30;
-        if (n > f.AnzahlSchiffe) f.AnzahlSchiffe = Integer(n);
-        return s;
+        return Testschiff(n, kuerzel, besitzer, planet, zustand);
     }
     void Koppeln(int frachter, int station) {
         f.Schiffe(frachter).Partner = Integer(station);
         f.Schiffe(station).Partner = Integer(frachter);
         f.Schiffe(station).Zustand = ZustandGekoppelt;
-    }
-    void Angriff(int n, int opfer) {
-        f.Schiffe(n).Zustand = ZustandAngriff;
-        f.Schiffe(n).Partner = Integer(opfer);
     }
     void Danach(std::uint32_t saat) {
         f.Zufallsgenerator.Saeen(saat);
@@ -71,11 +39,6 @@ struct Piraten : ::testing::Test {
     static bool OhneNeuenPiraten(const std::vector<float>& r, int ab) { return r[ab] >= 0.2f; }
     void NaechsteZiehungIst(std::uint32_t saat, int index) {
         EXPECT_EQ(f.Rnd(), Ziehungen(saat, index + 1)[index]) << "the steps took another number of draws";
-    }
-    std::vector<std::string> Meldungen() const {
-        std::vector<std::string> r;
-        for (int i = 1; i <= f.MeldungAnzahl; ++i) r.push_back(f.MeldungText(i));
-        return r;
     }
 };
 

@@ -8,10 +8,7 @@ namespace {
 
 // The texts printed by the field at its position, in order.
 std::vector<std::string> Gezeigt(const TestSpiel& t, const std::string& anfang) {
-    std::vector<std::string> out;
-    for (const auto& z : t.fenster->Log())
-        if (z.rfind(anfang, 0) == 0) out.push_back(z.substr(anfang.size()));
-    return out;
+    return t.TexteNach(anfang);
 }
 
 TEST(JaNeinAbfrage, KeysGiveTheirResults) {
@@ -39,6 +36,16 @@ TEST(JaNeinAbfrage, KeysGiveTheirResults) {
             EXPECT_EQ(vorgabe, f.ergebnis == 1 ? An : Aus);
         }
     }
+}
+
+// Player 1's ship 4 at SOL III behind the main screen's first click zone, which the script's
+// clicks hit.
+void EigenesSchiffInZone(frmTalvoran& f) {
+    f.AktuellerSpieler = 1;
+    f.Schiffe(4).Besitzer = 1;
+    f.Schiffe(4).ZielStern = 3;
+    f.KlickZonen(1) = KlickZone{510, 255, 990, 275, 4, -1};
+    f.BildschirmName = "HAUPT";
 }
 
 struct Auswahl : ::testing::Test {
@@ -107,11 +114,7 @@ TEST_F(Auswahl, AHotKeyOnlyMovesTheSelectionAndEnterConfirmsIt) {
 TEST_F(Auswahl, AClickOnAnOwnShipEndsTheMenuWithTheShipOrders) {
     TestSpiel t("click 600 260\n");
     frmTalvoran& f = t.f();
-    f.AktuellerSpieler = 1;
-    f.Schiffe(4).Besitzer = 1;
-    f.Schiffe(4).ZielStern = 3;
-    f.KlickZonen(1) = KlickZone{510, 255, 990, 275, 4, -1};
-    f.BildschirmName = "HAUPT";
+    EigenesSchiffInZone(f);
     f.Ergebnis = 6;
     ASSERT_TRUE(t.Ausfuehren([&] { f.AUSWAHL_EINGABE(menue, 1, 12, 50, 600, 15, Weiss, f.Ergebnis, kuerzel); }));
     EXPECT_EQ(f.Ergebnis, 2);
@@ -134,11 +137,7 @@ TEST_F(Auswahl, AClickOnAPlanetLineEndsTheMenuWithTheStarList) {
 TEST_F(Auswahl, AShipPickStaysAShipPickWhenAnotherClickArrivesWhileItsEntryIsShown) {
     TestSpiel t("click 600 260\n");
     frmTalvoran& f = t.f();
-    f.AktuellerSpieler = 1;
-    f.Schiffe(4).Besitzer = 1;
-    f.Schiffe(4).ZielStern = 3;
-    f.KlickZonen(1) = KlickZone{510, 255, 990, 275, 4, -1};
-    f.BildschirmName = "HAUPT";
+    EigenesSchiffInZone(f);
     // A second click, on nothing, clears the pick while the ship orders' entry is printed.
     t.fenster->printHook = [&](const std::string& text) {
         if (text.rfind("Eintrag 2", 0) == 0) f.Form_MouseUp(1, 0, 5, 5);
