@@ -8,6 +8,7 @@ int VirtualKeyForChar(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
     switch (c) {
+        case 8: case 9: case 13: case 27: return c;  // Backspace, Tab, Enter and Esc type their own codes
         case '.': case ':': return vk::Period;
         case ',': case ';': return 188;
         case '-': case '_': return 189;
@@ -19,6 +20,13 @@ int VirtualKeyForChar(unsigned char c) {
         case 0xFC: case 0xDC: return 186;  // ü
         case 0xDF: case '?': case '\\': return 219;  // ß
         case '^': case 0xB0: return 220;
+        case 0xB4: case '`': return 221;  // the acute key
+        // AltGr characters come with the key they are printed on.
+        case '@': return 'Q';
+        case 0x80: return 'E';  // €
+        case 0xB5: return 'M';  // µ
+        case 0xB2: return '2';
+        case 0xB3: return '3';
         case '!': return '1';
         case '"': return '2';
         case 0xA7: return '3';
@@ -38,8 +46,11 @@ std::vector<std::uint32_t> Utf8CodePoints(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
         int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + std::size_t(len) > s.size()) {
-            ++i;  // a stray byte: skip it
+        bool ganz = len > 0 && i + std::size_t(len) <= s.size();
+        for (int k = 1; ganz && k < len; ++k)
+            ganz = (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0u) == 0x80u;
+        if (!ganz) {
+            ++i;  // a stray byte or a sequence cut short: skip only its first byte, keep what follows
             continue;
         }
         std::uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);

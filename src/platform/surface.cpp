@@ -165,8 +165,11 @@ void Surface::DrawText(int x, int y, const std::string& ansi) {
 void Surface::DrawPicture(const Picture& picture, int x, int y) {
     int x1 = std::max(x, 0), y1 = std::max(y, 0);
     int x2 = std::min(x + picture.width, kWidth) - 1, y2 = std::min(y + picture.height, kHeight) - 1;
+    // Wholly outside (the intro's ship once it has left): nothing to copy, and no row offset may
+    // point past the picture.
+    if (x2 < x1 || y2 < y1) return;
     for (int py = y1; py <= y2; ++py)
-        std::copy_n(picture.pixels.begin() + std::ptrdiff_t(py - y) * picture.width + (x1 - x), std::max(0, x2 - x1 + 1),
+        std::copy_n(picture.pixels.begin() + std::ptrdiff_t(py - y) * picture.width + (x1 - x), x2 - x1 + 1,
                     pixels_.begin() + std::ptrdiff_t(py) * kWidth + x1);
     Touch(x1, y1, x2, y2);
 }

@@ -13,10 +13,10 @@ class Timers {
 public:
     void Set(TimerId id, int periodMs, bool enabled, std::uint64_t now) {
         Slot& s = slots_[std::size_t(id)];
-        s.period = periodMs > 0 ? std::uint64_t(periodMs) : 1;
-        // Switching a timer on starts its period afresh.
-        if (enabled && !s.enabled) s.due = now + s.period;
-        if (enabled && s.enabled && periodMs != int(s.period)) s.due = now + s.period;
+        const std::uint64_t period = periodMs > 0 ? std::uint64_t(periodMs) : 1;
+        // Switching a timer on, or giving a running one a new period, starts its period afresh.
+        if (enabled && (!s.enabled || period != s.period)) s.due = now + period;
+        s.period = period;
         s.enabled = enabled;
     }
     bool Enabled(TimerId id) const { return slots_[std::size_t(id)].enabled; }

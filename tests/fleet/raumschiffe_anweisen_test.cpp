@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/keymap.h"
 #include "support/flotte.h"
 #include "support/kleine_galaxie.h"
 
@@ -138,6 +139,34 @@ TEST(RaumschiffeAnweisen, EscInTheNumberEntryEndsTheWholeAction) {
     EXPECT_EQ(s.Panels(), std::vector<int>{3});
     EXPECT_EQ(s.f.SchiffCursor, 0);
     EXPECT_EQ(s.t.fenster->Log().back(), "15 50 660 FF0000 Nummer:   8");
+}
+
+// While the next ship's panel is drawn only an Enter stays posted: it accepts that ship, any other
+// key is dropped and the choice goes on.
+TEST(RaumschiffeAnweisen, OnlyAnEnterArrivingWhileTheNextShipIsShownIsKept) {
+    struct Fall {
+        Integer taste;  // posted while ship 6 is drawn
+        const char* tasten;
+    };
+    const Fall faelle[] = {
+        {plat::vk::Return, "key up\nkey esc\n"},
+        {plat::vk::Escape, "key up\nkey enter\nkey esc\n"},
+        {plat::vk::Down, "key up\nkey enter\nkey esc\n"},
+    };
+    for (const Fall& c : faelle) {
+        Spiel s(c.tasten);
+        s.Neu(2, 1, 1, 12);
+        s.Neu(6, 1, 1, 12);
+        s.t.fenster->printHook = [&](const std::string& text) {
+            if (text.ends_with("SST  6")) s.f.Form_KeyDown(c.taste, 0);
+        };
+
+        ASSERT_TRUE(s.Anweisen()) << c.taste;
+
+        EXPECT_EQ(s.Panels(), (std::vector<int>{2, 6})) << c.taste;
+        EXPECT_EQ(s.f.SchiffCursor, 6) << c.taste;
+        EXPECT_EQ(s.Menue(), std::vector<std::string>{Start}) << c.taste;
+    }
 }
 
 TEST(RaumschiffeAnweisen, NoShipNoWord) {

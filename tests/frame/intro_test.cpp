@@ -1,5 +1,10 @@
-// The intro in virtual time: the title letter by letter, the ticker, and keys that end it or not.
+// The intro in virtual time: the title letter by letter, the ticker, keys that end it or not, and
+// where the start question leads.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
 
 #include "support/spiel.h"
 
@@ -69,6 +74,35 @@ TEST(Intro, TheMovingShipLeavesNoTrail) {
     for (int y = 80; y < 148; ++y)
         for (int x = 938 + 69; x < 1024; ++x) hell += t.flaeche().PixelAt(x, y) != 0;
     EXPECT_EQ(hell, 0);
+}
+
+TEST(Intro, EveryAnswerButALoadedGameLeadsToTheNewGameOnAClearedWindow) {
+    struct Fall {
+        const char* skript;
+        bool meldung;  // "nein" finds no saved game and says so first
+    };
+    const Fall faelle[] = {{"key enter\n", false}, {"key esc\n", false}, {"key N\nkey enter\n", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        // A folder of this run's own, with no saved games: several builds may run their tests at once.
+        TestSpiel t(f.skript, 1, EigenerOrdner("intro-antwort-" + std::to_string(getpid())));
+        ASSERT_EQ(t.Laufen().exitCode, 0);
+        const auto& log = t.fenster->Log();
+        const auto frage = std::find(log.begin(), log.end(), "15 120 230 FF0000 Neues Spiel?");
+        const auto meldung =
+            std::find(log.begin(), log.end(), "15 120 260 FF0000 Es existiert kein gespeichertes Spiel!");
+        const auto titel = std::find(log.begin(), log.end(), "20 304 30 00FF00   T  A  L  V  O  R  A  N  ");
+        const auto spieler = std::find(log.begin(), log.end(), "15 30 90 FF0000 Wie viele Spieler (1-6)? ");
+        ASSERT_NE(spieler, log.end());
+        EXPECT_TRUE(frage < titel && titel < spieler);
+        EXPECT_EQ(meldung != log.end(), f.meldung);
+        if (f.meldung) {
+            EXPECT_TRUE(frage < meldung && meldung < titel);
+        }
+        // The story box and the question are gone.
+        EXPECT_EQ(t.flaeche().PixelAt(120, 170), 0u);
+        EXPECT_EQ(t.flaeche().PixelAt(500, 150), 0u);
+    }
 }
 
 }  // namespace

@@ -160,15 +160,23 @@ TEST(Spielzuege, NoticesStayTheirTime) {
         const char* tasten;
         const char* hinweis;
         std::uint64_t ms;
+        bool zeitlimit = false;  // two players, so that the expired turn passes to player 2
     };
     const Fall faelle[] = {
         {"key I\nkey enter\n", "15 50 660 FFFFFF Am Ende der Runde wird gespeichert.", 1000},
         {"key E\nkey enter\nkey enter\nkey enter\n", "15 50 690 FFFFFF Am Ende der Runde wird gespeichert.", 2000},
         {"key E\nkey enter\nkey enter\nkey N\nkey enter\n", "15 50 660 FFFFFF Auf Wiedersehen!", 2000},
+        // The clock runs out while the menu waits; the entry taken, the next pass ends the turn.
+        {"wait 101000\nkey I\nkey enter\n", "15 50 630 FFFFFF Zeit ist abgelaufen!", 1000, true},
     };
     for (const Fall& f : faelle) {
         TestSpiel t(f.tasten);
-        Spielstand(t.f(), {"Anna"});
+        if (f.zeitlimit) {
+            Spielstand(t.f(), {"Anna", "Bert"});
+            t.f().Zeitlimit = An;
+        } else {
+            Spielstand(t.f(), {"Anna"});
+        }
         std::uint64_t gedruckt = 0, danach = 0;
         t.fenster->printHook = [&](const std::string&) {
             const std::string& zeile = t.fenster->Log().back();

@@ -193,6 +193,40 @@ TEST(SterneNeu, EveryDrawIsTakenInOrder) {
     EXPECT_EQ(f.Zufallsgenerator.Zustand(), z.Zustand()) << "no further draws";
 }
 
+TEST(SterneNeu, EachGoodsRowStartsAtItsLeastRadius) {
+    // Both sides of every row's edge; neighbouring radii may need new positions, which are drawn as
+    // the game does before the goods are drawn.
+    std::vector<int> radien = {6, 7, 29, 30, 49, 50, 74, 75, 99, 100, 119, 120, 149, 150};
+    for (int r = 160; radien.size() < 50; r += 3) radien.push_back(r);
+    Galaxie g(ListeSchreiben("warenraender", Fuellsysteme(radien)));
+    for (const std::uint32_t saat : {2u, 9u, 23u}) {
+        SCOPED_TRACE(saat);
+        g.Erzeugen(50, saat);
+        Zufall z;
+        z.Saeen(saat);
+        z.Rnd();  // Startzufall
+        std::vector<std::pair<int, int>> orte;
+        for (int s = 1; s <= 50; ++s) {
+            const int r = radien[std::size_t(s - 1)];
+            int x = 0, y = 0;
+            for (bool frei = false; !frei;) {
+                const double winkel = double(z.Rnd()) * 10000.0;
+                x = int(std::floor(r * std::cos(winkel)));
+                y = int(std::floor(r * std::sin(winkel)));
+                frei = std::none_of(orte.begin(), orte.end(), [&](const auto& o) {
+                    return (x - o.first) * (x - o.first) + (y - o.second) * (y - o.second) < 7;
+                });
+            }
+            orte.emplace_back(x, y);
+            ASSERT_EQ(std::pair(int(g.System(s).X), int(g.System(s).Y)), orte.back()) << "radius " << r;
+        }
+        for (int s = 1; s <= 14; ++s) {
+            const int r = radien[std::size_t(s - 1)];
+            EXPECT_EQ(g.System(s).Ware, Ware(r, z.Rnd())) << "radius " << r;
+        }
+    }
+}
+
 TEST(SterneNeu, ShippedListMakesSpacedGalaxiesWithGoodsAndSitesByRadius) {
     // Radii by name, from the shipped file.
     std::map<std::string, int> radiusVon;

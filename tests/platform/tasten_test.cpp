@@ -30,6 +30,22 @@ TEST(SdlTasten, KeysBecomeTheVirtualKeyCodesOfTheGame) {
     for (const Fall& f : faelle) EXPECT_EQ(plat::SdlVirtualKey(int(f.sym), int(f.scan)), f.code) << f.sym;
 }
 
+TEST(Tastenbelegung, ACharacterComesWithTheKeyThatTypesItOnAGermanKeyboard) {
+    struct Fall {
+        unsigned char zeichen;
+        int code;
+    };
+    const Fall faelle[] = {
+        {'m', 'M'},  {'M', 'M'},  {'7', '7'},  {'/', '7'},  {' ', 32},  {'.', 190}, {':', 190}, {0xFC, 186},
+        {0xDF, 219}, {'?', 219},  {'<', 226},  {'#', 191},  {0xA7, '3'},
+        // AltGr characters come with the key they are printed on
+        {'@', 'Q'},  {0x80, 'E'}, {0xB5, 'M'}, {0xB2, '2'}, {0xB3, '3'}, {'{', '7'}, {'~', 187}, {'|', 226},
+        {0xB4, 221}, {'`', 221},  // the acute key
+        {'\t', 9},   {'\r', 13},  {'\b', 8},   {27, 27},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(plat::VirtualKeyForChar(f.zeichen), f.code) << int(f.zeichen);
+}
+
 TEST(SdlTasten, TypedTextBecomesOneWindows1252CharacterEach) {
     // What SDL's text input delivers for ä, Ö, ß, € and a character Windows-1252 lacks.
     std::vector<unsigned char> zeichen;
@@ -38,6 +54,12 @@ TEST(SdlTasten, TypedTextBecomesOneWindows1252CharacterEach) {
     EXPECT_EQ(zeichen, (std::vector<unsigned char>{0xE4, 0xD6, 0xDF, 0x80}));
     EXPECT_EQ(plat::AnsiToUtf8(plat::Utf8ToAnsi("Großfrachter")), "Großfrachter");
     EXPECT_EQ(plat::Utf8ToAnsi("Großfrachter").size(), 12u);
+}
+
+TEST(SdlTasten, AMalformedUtf8SequenceLosesOnlyItsOwnBytes) {
+    // A lone lead byte, a lead byte cut short by plain text, and a stray continuation byte.
+    EXPECT_EQ(plat::Utf8CodePoints("\xC3" "A\xE2\x82" "B\x80" "C"), (std::vector<std::uint32_t>{'A', 'B', 'C'}));
+    EXPECT_EQ(plat::Utf8ToAnsi("a\xE4" "bc"), "abc") << "a Windows-1252 byte in UTF-8 text";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The headless driver as later checks use it: options, outputs and exit codes.
+// The headless driver as later checks use it: options, outputs and exit codes; and the window's
+// timers as both backends run them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/surface.h"
+#include "platform/timers.h"
 
 namespace {
 
@@ -47,8 +49,33 @@ TEST(Treiber, RunsUntilTheScriptIsUsedUpAndWritesShotAndLog) {
 
 TEST(Treiber, ExitCodesTellHowTheRunEnded) {
     EXPECT_EQ(Treiber("", "--max-ms 500").code, 3);
-    EXPECT_EQ(Treiber("key nonsense\n").code, 1);
     EXPECT_NE(Treiber("", "--max-ms 500").log.size(), 0u) << "outputs are written however the run ends";
+    // A script that cannot be read still leaves both outputs behind.
+    fs::remove(Ordner() / "s.bmp");
+    EXPECT_EQ(Treiber("key nonsense\n").code, 1);
+    EXPECT_TRUE(fs::exists(Ordner() / "l.txt"));
+    auto shot = plat::LoadBmp((Ordner() / "s.bmp").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1024);
+}
+
+TEST(Timer, SwitchingOnOrChangingThePeriodStartsItAfreshAndMissedTicksMerge) {
+    using plat::TimerId;
+    plat::Timers t;
+    t.Set(TimerId::Zeit, 1000, true, 0);
+    EXPECT_EQ(t.NextDue(), 1000u);
+    t.Set(TimerId::Zeit, 1000, true, 400);  // on already, same period: it keeps its beat
+    EXPECT_EQ(t.NextDue(), 1000u);
+    t.Set(TimerId::Zeit, 300, true, 500);  // a new period counts from now
+    EXPECT_EQ(t.NextDue(), 800u);
+    t.Set(TimerId::Zeit, 300, false, 600);
+    EXPECT_FALSE(t.NextDue());
+    t.Set(TimerId::Zeit, 300, true, 700);
+    EXPECT_EQ(t.NextDue(), 1000u);
+    // Long past due: one tick, then the next period from now.
+    EXPECT_EQ(t.TakeDue(5000), TimerId::Zeit);
+    EXPECT_FALSE(t.TakeDue(5000));
+    EXPECT_EQ(t.NextDue(), 5300u);
 }
 
 }  // namespace

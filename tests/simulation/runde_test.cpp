@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "support/flotte.h"
 #include "support/spiel.h"
 #include "support/ziehungen.h"
 
@@ -357,6 +358,50 @@ TEST_F(Runde, OnlyALonePlayerCountsTheSpacedockSlotsOfTheYear) {
         Auswerten();
         EXPECT_EQ(f.Statistik(WerftKapazitaet, EinzelspielerSpalte), c.danach) << c.spieler << " " << c.spacedocks;
     }
+}
+
+// The ship steps come after this year's production and combat and fly in the new year: a pirate
+// raids a stock that reached a ton only by this year's production, a strike of the combat destroys
+// its victim in the same round's loop, the wreck goes only after the loop, and super fuel covers two
+// steps because 2000 has become the odd 2001.
+TEST_F(Runde, TheShipStepsFollowProductionAndCombatInTheNewYear) {
+    f.SternAnzahl10 = 20;
+    for (int s = 11; s <= 30; ++s) {
+        f.Sterne(s).Name = "Ankor ";
+        f.Sterne(s).Ware = 1;
+        f.Sterne(s).Produktion = 10;
+    }
+    f.Sterne(15).Bestand = 95;
+    f.Schiffe(Piratenhauptquartier).ZielStern = 0;
+    f.SpielerName(1) = "Anna";
+    auto neu = [&](int n, const char* kuerzel, Integer besitzer, Integer planet, Integer zustand) -> Schiff& {
+        return SchiffMitVollemTank(f, n, "Testschiff", kuerzel, besitzer, planet, zustand);
+    };
+    neu(1, "FSS ", BesitzerPiraten, 15, ZustandUnterwegs).Restdauer = 1;
+    neu(2, "SST ", 1, 16, ZustandGelandet).Schaden = 90;
+    Schiff& angreifer = neu(3, "FSS ", BesitzerPiraten, 16, ZustandAngriff);
+    angreifer.Bewaffnung = 9;  // nine levels ahead: 27 and more, nothing back
+    angreifer.Partner = 2;
+    Schiff& reise = neu(4, "SST ", 1, 25, ZustandUnterwegs);
+    reise.Restdauer = 5;
+    reise.SuperspritAktiv = An;
+    f.AnzahlSchiffe = 4;
+    f.Statistik(VerloreneSchiffe, EinzelspielerSpalte) = 0;
+
+    Auswerten();
+
+    std::vector<std::string> meldungen;
+    for (const std::string& z : Meldungsliste(f))
+        if (z.find(" : Leichter Abnutzungsschaden") == std::string::npos) meldungen.push_back(z);
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Überfall! Piraten erbeuten 1t "_a, "     Getreide auf Ankor V",
+                                                   "SST 2 ist völlig zerstört!"_a, "FSS 3: Angriff auf SST 2"}));
+    EXPECT_EQ(f.Sterne(15).Bestand, 0);
+    EXPECT_TRUE(f.Schiffe(2).TypKuerzel.empty()) << "removed after the loop";
+    EXPECT_EQ(f.Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
+    EXPECT_EQ(angreifer.Partner, 0);
+    EXPECT_NE(angreifer.Zustand, ZustandAngriff);
+    EXPECT_EQ(reise.Restdauer, 3);
+    EXPECT_EQ(reise.Treibstoff, 28.0f);
 }
 
 TEST(RundeSichern, ARequestedSaveComesBeforeTheYearAdvancesAndOnlyOnce) {

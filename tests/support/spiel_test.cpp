@@ -1,4 +1,6 @@
 // The headless runs behind every scripted test: the script's rules of delivery and of ending.
+#include <unistd.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,8 @@ namespace talvoran::test {
 
 std::string EigenerOrdner(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / ("talvoran-" + name);
+    // The process id keeps test runs of several builds at once out of each other's folders.
+    fs::path dir = fs::path(::testing::TempDir()) / ("talvoran-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path liste = fs::path(TALVORAN_PROGRAM_DIR) / "Planetenliste.bin";

@@ -38,6 +38,16 @@ TEST(JaNeinAbfrage, KeysGiveTheirResults) {
     }
 }
 
+TEST(JaNeinAbfrage, AKeyArrivingWhileTheAnswerIsShownIsDropped) {
+    TestSpiel t("key up\n");
+    Flag vorgabe = Aus;
+    t.fenster->printHook = [&](const std::string& text) {
+        if (text == "  ja") t.f().Form_KeyDown(13, 0);
+    };
+    EXPECT_FALSE(t.Ausfuehren([&] { t.f().JA_NEIN_ABFRAGE(vorgabe, 300, 230, 15, Rot); })) << "still waiting";
+    EXPECT_EQ(vorgabe, An);
+}
+
 // Player 1's ship 4 at SOL III behind the main screen's first click zone, which the script's
 // clicks hit.
 void EigenesSchiffInZone(frmTalvoran& f) {
@@ -132,6 +142,17 @@ TEST_F(Auswahl, AClickOnAPlanetLineEndsTheMenuWithTheStarList) {
     ASSERT_TRUE(t.Ausfuehren([&] { f.AUSWAHL_EINGABE(menue, 1, 12, 50, 600, 15, Weiss, f.Ergebnis, kuerzel); }));
     EXPECT_EQ(f.Ergebnis, 5);
     EXPECT_EQ(f.KlickStern, 57);
+}
+
+TEST_F(Auswahl, AKeyPostedWithAClickInOnePassGoesFirst) {
+    TestSpiel t("at 20 key up\nat 20 click 600 260\n");
+    frmTalvoran& f = t.f();
+    EigenesSchiffInZone(f);
+    Long start = 6;
+    ASSERT_TRUE(t.Ausfuehren([&] { f.AUSWAHL_EINGABE(menue, 1, 12, 50, 600, 15, Weiss, start, kuerzel); }));
+    EXPECT_EQ(Trimmen(t.EintraegeNach("15 50 600 FFFFFF ").at(1)), "Eintrag 7") << "Up was taken before the pick";
+    EXPECT_EQ(f.Ergebnis, 2);
+    EXPECT_EQ(start, 2);
 }
 
 TEST_F(Auswahl, AShipPickStaysAShipPickWhenAnotherClickArrivesWhileItsEntryIsShown) {
@@ -258,6 +279,29 @@ TEST(ZahlEingabe, AKeyArrivingWhileUpShowsTheValueEndsTheField) {
     };
     ASSERT_TRUE(t.Ausfuehren([&] { t.f().ZAHL_EINGABE(0, 1000, 150, 630, 15, Weiss, 5, 0, 0); }));
     EXPECT_EQ(t.f().Ergebnis, 1);
+}
+
+TEST(ZahlEingabe, AKeyArrivingWhileTheValueIsShownEndsTheFieldUnlessADigitWasTyped) {
+    struct Fall {
+        const char* tasten;
+        const char* gezeigt;  // the print during which a key arrives
+        bool endet;
+        Long ergebnis;
+    };
+    const Fall faelle[] = {
+        {"key space\n", "    0", true, 0},
+        {"key back\n", "   25", true, 25},
+        {"key 7\n", "    7", false, 7},
+    };
+    for (const Fall& c : faelle) {
+        TestSpiel t(c.tasten);
+        t.fenster->printHook = [&](const std::string& text) {
+            if (text == c.gezeigt) t.f().Form_KeyDown('3', 0);
+        };
+        EXPECT_EQ(t.Ausfuehren([&] { t.f().ZAHL_EINGABE(0, 1000, 150, 630, 15, Weiss, 5, 250, 0); }), c.endet)
+            << c.tasten;
+        EXPECT_EQ(t.f().Ergebnis, c.ergebnis) << c.tasten;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "ui/kopflos.h"
@@ -45,11 +46,35 @@ int main(int argc, char** argv) {
     }
     if (options.programDir.empty() || scriptPath.empty()) return Usage();
 
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        std::cerr << "talvoran-headless: cannot read " << scriptPath << "\n";
+    // The outputs are written however the run ends; a run that never started leaves a black
+    // screen and an empty log.
+    plat::Picture shot{plat::Surface::kWidth, plat::Surface::kHeight,
+                       std::vector<std::uint32_t>(std::size_t(plat::Surface::kWidth) * plat::Surface::kHeight, 0)};
+    std::vector<std::string> logLines;
+    auto writeOutputs = [&]() {
+        bool ok = true;
+        if (!shotPath.empty() && !plat::SaveBmp(shotPath, shot)) {
+            std::cerr << "talvoran-headless: cannot write " << shotPath << "\n";
+            ok = false;
+        }
+        if (!logPath.empty()) {
+            std::ofstream log(logPath, std::ios::binary);
+            for (const std::string& line : logLines) log << line << "\n";
+            if (!log) {
+                std::cerr << "talvoran-headless: cannot write " << logPath << "\n";
+                ok = false;
+            }
+        }
+        return ok;
+    };
+    auto failBeforeRun = [&](const std::string& why) {
+        std::cerr << "talvoran-headless: " << why << "\n";
+        writeOutputs();
         return 1;
-    }
+    };
+
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) return failBeforeRun("cannot read " + scriptPath);
     std::stringstream text;
     text << in.rdbuf();
     options.scriptText = text.str();
@@ -58,13 +83,9 @@ int main(int argc, char** argv) {
     try {
         fenster = plat::CreateHeadlessPlatform(options);
     } catch (const std::exception& e) {
-        std::cerr << "talvoran-headless: " << e.what() << "\n";
-        return 1;
+        return failBeforeRun(e.what());
     }
-    if (!fenster->OpenFont()) {
-        std::cerr << "talvoran-headless: Liberation Mono not found\n";
-        return 1;
-    }
+    if (!fenster->OpenFont()) return failBeforeRun("Liberation Mono not found");
 
     talvoran::KopflosErgebnis ergebnis;
     {
@@ -73,19 +94,9 @@ int main(int argc, char** argv) {
     }
     if (ergebnis.exitCode == 1) std::cerr << "talvoran-headless: " << ergebnis.grund << "\n";
 
-    bool ok = true;
-    if (!shotPath.empty() && !plat::SaveBmp(shotPath, fenster->Screen().Snapshot())) {
-        std::cerr << "talvoran-headless: cannot write " << shotPath << "\n";
-        ok = false;
-    }
-    if (!logPath.empty()) {
-        std::ofstream log(logPath, std::ios::binary);
-        for (const std::string& line : fenster->Log()) log << line << "\n";
-        if (!log) {
-            std::cerr << "talvoran-headless: cannot write " << logPath << "\n";
-            ok = false;
-        }
-    }
+    shot = fenster->Screen().Snapshot();
+    logLines = fenster->Log();
+    bool ok = writeOutputs();
     std::fprintf(stderr, "talvoran-headless: %s after %llu virtual ms\n", ergebnis.grund.c_str(),
                  static_cast<unsigned long long>(fenster->NowMs()));
     if (!ok && ergebnis.exitCode == 0) return 1;
