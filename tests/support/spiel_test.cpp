@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "support/spiel.h"
@@ -10,10 +12,20 @@ namespace talvoran::test {
 
 std::string EigenerOrdner(const std::string& name) {
     namespace fs = std::filesystem;
+    // The folders go when the test program ends, so that runs leave nothing behind.
+    struct Aufraeumen {
+        std::vector<fs::path> ordner;
+        ~Aufraeumen() {
+            std::error_code fehler;
+            for (const fs::path& o : ordner) fs::remove_all(o, fehler);
+        }
+    };
+    static Aufraeumen aufraeumen;
     // The process id keeps test runs of several builds at once out of each other's folders.
     fs::path dir = fs::path(::testing::TempDir()) / ("talvoran-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    aufraeumen.ordner.push_back(dir);
     fs::path liste = fs::path(TALVORAN_PROGRAM_DIR) / "Planetenliste.bin";
     if (fs::exists(liste)) fs::copy_file(liste, dir / "Planetenliste.bin");
     return dir.string() + "/";
