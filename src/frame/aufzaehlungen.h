@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/typen.h"
+
 namespace talvoran {
 
 // SchiffsZustand: the values of Schiff::Zustand.
@@ -124,9 +126,5 @@ constexpr int ErsterHaendler = 1005;
 constexpr int LetzterHaendler = 1010;
 constexpr int Piratenhauptquartier = 1011;
 constexpr int GesperrterSchiffsplatz = 1000;
-
-// Flags are 0 or -1.
-constexpr std::int16_t Aus = 0;
-constexpr std::int16_t An = -1;
 
 }  // namespace talvoran

@@ -5,21 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "base/bilderliste.h"
+#include "base/farben.h"
+#include "base/tabelle.h"
+#include "base/text.h"
+#include "base/zufall.h"
 #include "frame/aufzaehlungen.h"
 #include "music/mci_play.h"
 #include "platform/platform.h"
-#include "ui/bilderliste.h"
-#include "ui/farben.h"
-#include "ui/tabelle.h"
-#include "ui/text.h"
-#include "ui/zufall.h"
 
 namespace talvoran {
-
-using Integer = std::int16_t;
-using Long = std::int32_t;
-using Single = float;
-using Flag = std::int16_t;
 
 // One ship. Fields in the order of the saved game.
 struct Schiff {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "frame/aufzaehlungen.h"
+#include "base/typen.h"
 #include "platform/keymap.h"
 
 namespace talvoran {

@@ -1,5 +1,5 @@
 // The game's random numbers: a pinned sequence for a fixed seed, and draws that are uniform in [0, 1).
-#include "ui/zufall.h"
+#include "base/zufall.h"
 
 #include <gtest/gtest.h>
 

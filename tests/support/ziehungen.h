@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/text.h"
-#include "ui/zufall.h"
+#include "base/text.h"
+#include "base/zufall.h"
 
 namespace talvoran::test {
 

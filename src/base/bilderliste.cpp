@@ -1,6 +1,6 @@
-#include "ui/bilderliste.h"
+#include "base/bilderliste.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace talvoran {
 

@@ -1,4 +1,4 @@
-#include "ui/zufall.h"
+#include "base/zufall.h"
 
 namespace talvoran {
 
