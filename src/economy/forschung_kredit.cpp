@@ -7,7 +7,7 @@ namespace talvoran {
 void frmTalvoran::FORSCHUNG_FINANZIEREN() {
     const int p = AktuellerSpieler;
 
-    // 1. Nothing is left to invent.
+    // Nothing is left to invent.
     bool alle = true;
     for (int i = ErfindungLaderaum; i <= ErfindungPortal; ++i)
         if (Erfindung(i, p) != An) alle = false;
@@ -18,11 +18,11 @@ void frmTalvoran::FORSCHUNG_FINANZIEREN() {
         return;
     }
 
-    // 2. The field's maximum is the cash: research never drives it below 0.
+    // The field's maximum is the cash: research never drives it below 0.
     TEXT_AUSGABE("Wie viel?", 15, 50, 630, Weiss);
     ZAHL_EINGABE(0, Geld(p), 160, 630, 15, Weiss, 9, 0, 0);
 
-    // 3.
+    // The money goes from the cash into research.
     const Long a = Ergebnis;
     if (a < 1) return;
     Geld(p) = Long((long long)Geld(p) - a);
@@ -37,12 +37,12 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
         Pause(1000);
     };
 
-    // 1. Both prompts are equally long, so either covers the other.
+    // Both prompts are equally long, so either covers the other.
     Ergebnis = 1;
     TEXT_AUSGABE("Kredit aufnehmen ", 15, 50, 630, Weiss);
     TEXT_AUSGABE("Aktueller Kredit:" + RechtsBuendig(ZahlMitVorzeichenstelle(Kredit(p)), 6), 15, 50, 690, Weiss);
 
-    // 2. The direction: Up and Down toggle, Enter goes on, Esc leaves.
+    // The direction: Up and Down toggle, Enter goes on, Esc leaves.
     TasteGedrueckt = Aus;
     for (;;) {
         TASTE_ABWARTEN();
@@ -60,7 +60,7 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
     }
 
     if (Ergebnis == 1) {
-        // 3. At most 10000 SD owed in all.
+        // At most 10000 SD owed in all.
         TEXT_AUSGABE("Wie viel?", 15, 50, 660, Weiss);
         ZAHL_EINGABE(0, 10000 - Kredit(p), 200, 660, 15, Weiss, 6, 0, 0);
         const Long a = Ergebnis;
@@ -71,7 +71,7 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
         return;
     }
 
-    // 4. Repaying takes no more than the credit and no more than the cash.
+    // Repaying takes no more than the credit and no more than the cash.
     if (Kredit(p) == 0) {
         meldungMitPause("Kein Kredit vorhanden!", 660);
         return;

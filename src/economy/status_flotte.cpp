@@ -194,7 +194,7 @@ void frmTalvoran::STATUS_ANZEIGEN() {
     // Back from the statistics page the list opens on its last page, not on its first.
     bool seiteBehalten = false;
     for (;;) {
-        // 1. The filter. It is read once: a click during the prints is seen by the next poll.
+        // The filter. It is read once: a click during the prints is seen by the next poll.
         if (StatusFilter != gezeigtFilter) {
             const Long filter = StatusFilter;
             const StatusZone fz = StatusZonen(filter);
@@ -216,7 +216,7 @@ void frmTalvoran::STATUS_ANZEIGEN() {
             gezeigtSpalte = 0;
         }
 
-        // 2. The header and the sort.
+        // The header and the sort.
         if (StatusSpalte != gezeigtSpalte || StatusSortierung != gezeigtSortierung) {
             const Long spalte = StatusSpalte, richtung = StatusSortierung;
             const StatusZone sz = StatusZonen(spalte);
@@ -234,7 +234,7 @@ void frmTalvoran::STATUS_ANZEIGEN() {
         }
         seiteBehalten = false;
 
-        // 3. The page, one click zone per row; the zones below the last row take no click.
+        // The page, one click zone per row; the zones below the last row take no click.
         KastenFuellen(505, 285, 998, 738, Schwarz);
         int r = 1;
         for (; r <= ZeilenJeSeite && versatz + r <= anzahl; ++r) {
@@ -250,7 +250,7 @@ void frmTalvoran::STATUS_ANZEIGEN() {
             KlickZonen(r).SternNr = -1;
         }
 
-        // 4. Wait for a key or a click on a filter word or a column.
+        // Wait for a key or a click on a filter word or a column.
         DoEvents();
         TasteGedrueckt = Aus;
         do {

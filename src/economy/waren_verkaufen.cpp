@@ -22,7 +22,7 @@ int BedarfProTonne(int g) {
 void frmTalvoran::WAREN_VERKAUFEN() {
     const int p = AktuellerSpieler;
 
-    // 1. Only goods in stock get an entry; the field skips the empty ones.
+    // Only goods in stock get an entry; the field skips the empty ones.
     Tabelle<std::string, 1, 20> eintraege;
     int niedrigste = 0, hoechste = 0;
     for (int g = 1; g <= 20; ++g) {
@@ -32,7 +32,7 @@ void frmTalvoran::WAREN_VERKAUFEN() {
         hoechste = g;
     }
 
-    // 2.
+    // An empty warehouse has nothing to sell.
     if (niedrigste == 0) {
         TEXT_AUSGABE("Keine Waren auf Lager!", 15, 50, 630, Weiss);
         DoEvents();
@@ -40,28 +40,28 @@ void frmTalvoran::WAREN_VERKAUFEN() {
         return;
     }
 
-    // 3.
+    // The goods to sell.
     TEXT_AUSGABE("Ware: ", 15, 50, 630, Weiss);
     Long start = niedrigste;
     AUSWAHL_EINGABE(eintraege, Integer(niedrigste), Integer(hoechste), 120, 630, 15, Weiss, start, BuchstabenKuerzel);
     if (Ergebnis == -1) return;
 
-    // 4. The field opens on the whole stock, so Enter alone sells everything.
+    // The field opens on the whole stock, so Enter alone sells everything.
     const int g = Ergebnis;
     TEXT_AUSGABE("Menge: ", 15, 50, 660, Weiss);
     ZAHL_EINGABE(0, Lager(g, p), 200, 660, 15, Weiss, 5, Lager(g, p), 0);
     const Long t = Ergebnis;
     if (t < 1) return;
 
-    // 5. The first sale of a goods puts it on the market board; from the next round on its price moves.
+    // The first sale of a goods puts it on the market board; from the next round on its price moves.
     const bool ersterVerkauf = AltPreis(g) == -1;
     if (ersterVerkauf) AltPreis(g) = MarktPreis(g);
 
-    // 6.
+    // The tons leave the warehouse and count towards the goods' statistics.
     Lager(g, p) = Integer(Lager(g, p) - t);
     Statistik(g, p) += t;
 
-    // 7. A large sale floods the market at once.
+    // A large sale floods the market at once.
     if (t > 66) {
         Bedarf(g) = -200;
     } else {
@@ -69,7 +69,7 @@ void frmTalvoran::WAREN_VERKAUFEN() {
         if (Bedarf(g) < -200) Bedarf(g) = -200;
     }
 
-    // 8. Advertising: one draw for the whole sale, 5 to 10 SD above the market price per ton.
+    // Advertising: one draw for the whole sale, 5 to 10 SD above the market price per ton.
     Long preisProTonne = MarktPreis(g);
     if (Erfindung(ErfindungWerbung, p) == An) {
         const long long r = Ganzzahl(double(Rnd() * 6.0f));
@@ -79,7 +79,7 @@ void frmTalvoran::WAREN_VERKAUFEN() {
     Geld(p) = Long(std::int64_t(Geld(p)) + erloes);
     if (AnzahlSpieler == 1) Statistik(Gesamterloes, EinzelspielerSpalte) += erloes;
 
-    // 9. The price line on every sale. A first sale also puts the goods' picture and name on the
+    // The price line on every sale. A first sale also puts the goods' picture and name on the
     // board; nothing is printed between, so they are drawn here with the line, as the round draws them.
     MARKTZEILE_ZEICHNEN(Integer(g), !ersterVerkauf);
     DoEvents();

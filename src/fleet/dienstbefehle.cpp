@@ -143,7 +143,7 @@ Befehlsende frmTalvoran::BEFEHL_ANGRIFF_BEENDEN(Integer n) {
 // Order 15: the freighter n swaps goods ton for ton with a trader resting at its planet; the
 // trader then sets out for a planet nearby.
 Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
-    // 1. The tons of goods aboard: devices weigh 2 t each, a portal fills the hold.
+    // The tons of goods aboard: devices weigh 2 t each, a portal fills the hold.
     const Integer waren = Integer(Schiffe(n).Beladung - 2 * Schiffe(n).Ladung(LadungGeraete) -
                                   Schiffe(n).Laderaum * Schiffe(n).Ladung(LadungPortal));
     if (waren == 0) {
@@ -151,7 +151,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
         return ABSCHLUSSPAUSE();
     }
 
-    // 2. The first trader resting here.
+    // The first trader resting here.
     Integer h = 0;
     for (Integer k = ErsterHaendler; k <= LetzterHaendler && h == 0; ++k)
         if (Schiffe(k).ZielStern == Schiffe(n).ZielStern && Schiffe(k).Zustand == ZustandGelandet) h = k;
@@ -159,7 +159,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
     if (h == 0) return Befehlsende::Fertig;
     Schiff& haendler = Schiffe(h);
 
-    // 3. Goods not yet on the home market board come first; else mostly the dearest goods there.
+    // Goods not yet on the home market board come first; else mostly the dearest goods there.
     Integer w = 0;
     for (Integer g = 1; g <= 20 && w == 0; ++g)
         if (AltPreis(g) == -1) w = g;
@@ -171,7 +171,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
         }
     }
 
-    // 4., 5. The offer and the number of tons.
+    // The offer and the number of tons.
     const std::string hsz = "HSZ " + ZahlText(h - 1003);
     TEXT_AUSGABE("Das Schiff " + hsz + " bietet Ihnen 1t", 15, 50, 600, Weiss);
     TEXT_AUSGABE(WarenName(w) + " für jede Tonne Ihrer"_a, 15, 50, 630, Weiss);
@@ -181,7 +181,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
     if (Ergebnis == -1) return Befehlsende::Fertig;
     const Integer tausch = Integer(Ergebnis);
 
-    // 6. The cheapest goods go first; the load stays the same.
+    // The cheapest goods go first; the load stays the same.
     Schiff& schiff = Schiffe(n);
     Integer rest = tausch;
     for (Integer g = 1; g <= 20; ++g) {
@@ -195,7 +195,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
     }
     schiff.Ladung(w) = Integer(schiff.Ladung(w) + tausch);
 
-    // 7. The trader leaves, also after a trade of 0 t, for another planet closer than 41.
+    // The trader leaves, also after a trade of 0 t, for another planet closer than 41.
     Integer ziel = 0;
     do {
         ziel = Integer(Ganzzahl(Rnd() * Single(SternAnzahl10) + 11.0f));
@@ -204,7 +204,7 @@ Befehlsende frmTalvoran::BEFEHL_HANDELN(Integer n) {
     haendler.Restdauer = ENTFERNUNG(haendler.ZielStern, ziel);
     haendler.ZielStern = ziel;
 
-    // 8.
+    // The ship as it is after the trade, and the trader's thanks.
     SCHIFF_ANZEIGEN(n);
     KastenFuellen(40, 600, 480, 718, Schwarz);
     TEXT_AUSGABE(hsz + " bedankt sich!", 15, 50, 600, Weiss);

@@ -44,7 +44,7 @@ int Stationsliste(frmTalvoran& f, Integer n, std::array<Integer, 23>& stationen,
 Befehlsende frmTalvoran::BEFEHL_BELADEN_VON_STATION(Integer n) {
     Schiff& schiff = Schiffe(n);
 
-    // 1. The stations that carry something.
+    // The stations that carry something.
     std::array<Integer, 23> stationen{};
     const int k = Stationsliste(*this, n, stationen, [](const Schiff& s) { return s.Beladung > 0; });
     TEXT_AUSGABE("Beladen von TSR    :", 15, 50, 660, Weiss);
@@ -53,7 +53,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VON_STATION(Integer n) {
     if (Ergebnis < 1) return Befehlsende::Fertig;
     Schiff& station = Schiffe(stationen[Ergebnis]);
 
-    // 2. What the station carries, the dearest goods first.
+    // What the station carries, the dearest goods first.
     Unterauswahl.Leeren();
     if (station.Ladung(LadungGeraete) > 0) Unterauswahl(1) = "Geräte        "_a;
     if (station.Beladung > 2 * station.Ladung(LadungGeraete)) Unterauswahl(2) = "Alle Waren    ";
@@ -72,7 +72,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VON_STATION(Integer n) {
 
     const int frei = FreierLaderaum(schiff);
     if (wahl == 1) {
-        // 3. Devices, 2 t each: as many as fit.
+        // Devices, 2 t each: as many as fit.
         int m = station.Ladung(LadungGeraete);
         if (schiff.Beladung + 2 * m > schiff.Laderaum) m = int(Ganzzahl(frei / 2.0));
         ZAHL_EINGABE(0, m, 50, 690, 15, Weiss, 4, Integer(m), 0);
@@ -83,7 +83,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VON_STATION(Integer n) {
         schiff.Ladung(LadungGeraete) = Integer(schiff.Ladung(LadungGeraete) + e);
         schiff.Beladung = Integer(schiff.Beladung + 2 * e);
     } else if (wahl == 2) {
-        // 4. All goods, the dearest first, as many tons as fit.
+        // All goods, the dearest first, as many tons as fit.
         const int m = std::min(station.Beladung - 2 * station.Ladung(LadungGeraete), frei);
         ZAHL_EINGABE(0, m, 50, 690, 15, Weiss, 4, Integer(m), 0);
         if (Ergebnis < 0) return Befehlsende::Fertig;
@@ -97,7 +97,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VON_STATION(Integer n) {
             rest -= menge;
         }
     } else {
-        // 5. One goods: entry e holds goods 23 - e.
+        // One goods: entry e holds goods 23 - e.
         const int g = 23 - int(wahl);
         const int m = std::min<int>(station.Ladung(g), frei);
         ZAHL_EINGABE(0, m, 50, 690, 15, Weiss, 4, Integer(m), 0);
@@ -113,30 +113,30 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VOM_PLANETEN(Integer n) {
     const Integer p = AktuellerSpieler;
     const long tonnen = long(Ganzzahl(planet.Bestand / 100.0));
 
-    // 1. The offer.
+    // The offer.
     TEXT_AUSGABE(
         "Es gibt " + ZahlText(tonnen) + "t " + WarenName(planet.Ware) + " (Preis: " + ZahlText(planet.Preis) + ")", 15,
         50, 660, Weiss);
     DoEvents();
 
-    // 2. The default: the whole tons in stock, no more than fit and no more than the cash pays for.
+    // The default: the whole tons in stock, no more than fit and no more than the cash pays for.
     long long m = tonnen;
     if (schiff.Beladung + m > schiff.Laderaum) m = schiff.Laderaum - schiff.Beladung;
     if (planet.Preis != 0 && Geld(p) < (long long)planet.Preis * m) m = Ganzzahl(double(Geld(p)) / planet.Preis);
     // With debts the default comes out negative; the field then starts at 0 all the same.
     m = std::max<long long>(m, 0);
 
-    // 3. The "M" key fills in the same limit.
+    // The "M" key fills in the same limit.
     ZAHL_EINGABE(0, Long(tonnen), 50, 690, 15, Weiss, 3, Integer(m), n);
     if (Ergebnis < 0) return Befehlsende::Fertig;
     const long e = Ergebnis;
 
-    // 4. The checks.
+    // The checks.
     if (schiff.Beladung + e > schiff.Laderaum) return BEFEHL_ABLEHNEN("Nicht genug Laderaum vorhanden!");
     const long kosten = long(planet.Preis) * e;
     if (Geld(p) < kosten) return BEFEHL_ABLEHNEN("Nicht genug Geld vorhanden!");
 
-    // 5. The purchase.
+    // The purchase.
     planet.Bestand -= Long(100 * e);
     schiff.Ladung(planet.Ware) = Integer(schiff.Ladung(planet.Ware) + e);
     schiff.Beladung = Integer(schiff.Beladung + e);
@@ -148,7 +148,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VOM_PLANETEN(Integer n) {
 Befehlsende frmTalvoran::BEFEHL_ENTLADEN(Integer n) {
     Schiff& schiff = Schiffe(n);
 
-    // 1. The stations with free hold.
+    // The stations with free hold.
     std::array<Integer, 23> stationen{};
     const int k = Stationsliste(*this, n, stationen, [](const Schiff& s) { return s.Beladung < s.Laderaum; });
     TEXT_AUSGABE("Entladen in TSR    :   ", 15, 50, 630, Weiss);
@@ -158,7 +158,7 @@ Befehlsende frmTalvoran::BEFEHL_ENTLADEN(Integer n) {
     Schiff& station = Schiffe(stationen[Ergebnis]);
 
     if (IstTanker(schiff)) {
-        // 2. Fuel units, the super units first. A station takes them beyond its hold.
+        // Fuel units, the super units first. A station takes them beyond its hold.
         TEXT_AUSGABE("Wie viel?      TE", 15, 50, 660, Weiss);
         ZAHL_EINGABE(0, schiff.Beladung, 180, 660, 15, Weiss, 4, schiff.Beladung, 0);
         if (Ergebnis < 1) return Befehlsende::Fertig;
@@ -179,7 +179,7 @@ Befehlsende frmTalvoran::BEFEHL_ENTLADEN(Integer n) {
     }
     if (!IstFrachtertyp(schiff)) return Befehlsende::Fertig;
 
-    // 3. Goods or devices.
+    // Goods or devices.
     TEXT_AUSGABE("Welche Waren? (Lagerplatz: " + ZahlText(FreierLaderaum(station)) + "t)", 15, 50, 660, Weiss);
     Unterauswahl.Leeren();
     Unterauswahl(1) = "Alle Waren  ";

@@ -74,7 +74,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
     auto gehoert = [&](long j) { return Schiffe(j).Besitzer == p; };
     Unterauswahl.Leeren();
 
-    // 1. The ship of the last order of this turn, else the player's first ship.
+    // The ship of the last order of this turn, else the player's first ship.
     Integer n = SchiffCursor;
     if (n == 0) {
         for (int j = 1; j <= AnzahlSchiffe && n == 0; ++j)
@@ -82,7 +82,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         if (n == 0) return;
     }
 
-    // 2.
+    // The panel of the ship offered first.
     SCHIFF_ANZEIGEN(n);
     TEXT_AUSGABE("Bitte Raumschiff wählen!"_a, 15, 50, 630, Weiss);
     DoEvents();
@@ -99,7 +99,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         return n;
     };
 
-    // 4. The number entry; false when Esc ends the whole action.
+    // The number entry; false when Esc ends the whole action.
     auto nummerEingeben = [&]() {
         int v = 0;
         auto zeigen = [&] { TEXT_AUSGABE("Nummer: " + RechtsBuendig(ZahlText(v), 3), 15, 50, 660, Rot); };
@@ -140,7 +140,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
     Integer ersterBefehl = 0, letzterBefehl = 0;
 
     for (;;) {
-        // 3. The selection loop ends on Enter or on a pick, which posts an Enter of its own.
+        // The selection loop ends on Enter or on a pick, which posts an Enter of its own.
         bool klick = false;
         TasteGedrueckt = Aus;
         do {
@@ -184,7 +184,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
             if (TastenCode != plat::vk::Return) TasteGedrueckt = Aus;
         } while (TasteGedrueckt != An);
 
-        // 5. A ship in a spacedock job takes no orders; a pick of it is simply not taken.
+        // A ship in a spacedock job takes no orders; a pick of it is simply not taken.
         if (Schiffe(n).Zustand < 0) {
             if (klick) continue;
             TEXT_AUSGABE("Raumschiff ist in der Werft!", 15, 50, 660, Weiss);
@@ -193,7 +193,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         }
         SchiffCursor = n;
 
-        // 6. The orders possible now, tested in the order of their codes.
+        // The orders possible now, tested in the order of their codes.
         const Schiff& s = Schiffe(n);
         const Integer planet = s.ZielStern;
         const Stern& stern = Sterne(planet);
@@ -309,7 +309,7 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         if (s.Ladung(LadungPortal) == 1 && gelandet && planet > SolIII && stern.Portal == Aus)
             anbieten(BefehlPortalInstallieren, Text19(BefehlPortalInstallieren));
 
-        // 7. Nothing to order: a pick is simply not taken.
+        // Nothing to order: a pick is simply not taken.
         if (ersterBefehl == 0) {
             if (klick) continue;
             TEXT_AUSGABE("Keine Anweisung möglich!"_a, 15, 50, 660, Weiss);
@@ -319,14 +319,14 @@ void frmTalvoran::RAUMSCHIFFE_ANWEISEN() {
         break;
     }
 
-    // 8. The menu; after a refusal it is offered again as it was, "Anweisung:" still standing.
+    // The menu; after a refusal it is offered again as it was, "Anweisung:" still standing.
     TEXT_AUSGABE("Anweisung:" + Leerzeichen(25), 15, 50, 630, Weiss);
     DoEvents();
     for (;;) {
         Long start = 1;
         AUSWAHL_EINGABE(BefehlTexte, ersterBefehl, letzterBefehl, 200, 630, 15, Weiss, start, BuchstabenKuerzel);
 
-        // 9.
+        // The chosen order; a refused one offers the menu again.
         Befehlsende ende = Befehlsende::Fertig;
         switch (Ergebnis) {
             case BefehlStart:

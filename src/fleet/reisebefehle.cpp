@@ -10,24 +10,24 @@
 namespace talvoran {
 
 Befehlsende frmTalvoran::BEFEHL_STARTEN(Integer n) {
-    // 1.
+    // The target is chosen on the star map.
     STERNKARTE_ZEICHNEN();
     ZIELAUSWAHL(n);
     Schiff& s = Schiffe(n);
 
-    // 2. Esc, or the planet where the ship already is: no order.
+    // Esc, or the planet where the ship already is: no order.
     if (Ergebnis == -1 || Ergebnis == s.ZielStern) return Befehlsende::Fertig;
 
-    // 3.
+    // The ship sets off from the planet where it is.
     s.Zustand = ZustandUnterwegs;
     s.HerkunftStern = s.ZielStern;
     s.ZielStern = Integer(Ergebnis);
     s.Restdauer = ENTFERNUNG(s.HerkunftStern, s.ZielStern);
 
-    // 4. A coupled station is towed along; it stays coupled.
+    // A coupled station is towed along; it stays coupled.
     if (s.Partner > 0) Schiffe(s.Partner).ZielStern = s.ZielStern;
 
-    // 5. Silent end.
+    // Silent end.
     return Befehlsende::Fertig;
 }
 
@@ -36,7 +36,7 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
     const int letzter = SternAnzahl10 + 10;
     auto kandidat = [&](int c) { return Sterne(c).Portal == An && c != s.ZielStern; };
 
-    // 1. Every other planet with a portal.
+    // Every other planet with a portal.
     int c = 0;
     for (int k = SolIII; k <= letzter && c == 0; ++k)
         if (kandidat(k)) c = k;
@@ -45,7 +45,7 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
         return ABSCHLUSSPAUSE();
     }
 
-    // 3. The marker: radius 3 round SOL, 2 round a system; erased in black.
+    // The marker: radius 3 round SOL, 2 round a system; erased in black.
     auto marke = [&](Farbwert farbe) {
         if (c == SolIII) {
             Kreis(750, 490, 3, farbe);
@@ -68,13 +68,13 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
         return c;
     };
 
-    // 2.
+    // The map with the first portal marked.
     STERNKARTE_ZEICHNEN();
     zeile();
     SetzeFuellungVoll(false);
     marke(Weiss);
 
-    // 4.
+    // Up and Down move the marker from portal to portal, Enter jumps, Esc gives no order.
     TasteGedrueckt = Aus;
     for (;;) {
         TASTE_ABWARTEN();
@@ -90,7 +90,7 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
         TasteGedrueckt = Aus;
     }
 
-    // 5. The jump takes one round whatever the distance; the negated origin marks it.
+    // The jump takes one round whatever the distance; the negated origin marks it.
     s.HerkunftStern = Integer(-s.ZielStern);
     s.ZielStern = Integer(c);
     s.Restdauer = 1;
@@ -103,19 +103,18 @@ Befehlsende frmTalvoran::BEFEHL_TELEPORTIEREN(Integer n) {
 Befehlsende frmTalvoran::BEFEHL_NOTRUF(Integer n) {
     Schiff& s = Schiffe(n);
 
-    // 1. Back to the planet it left.
+    // Back to the planet it left.
     std::swap(s.ZielStern, s.HerkunftStern);
 
-    // 2. What was travelled already is the way back.
+    // What was travelled already is the way back.
     s.Restdauer = Integer(ENTFERNUNG(s.HerkunftStern, s.ZielStern) - s.Restdauer);
 
-    // 3. Not moved yet: back at once; the origin keeps the planet it was heading for.
+    // Not moved yet: back at once; the origin keeps the planet it was heading for.
     if (s.Restdauer == 0) s.Zustand = ZustandGelandet;
 
-    // 4.
+    // A coupled station turns back with it.
     if (s.Partner > 0) Schiffe(s.Partner).ZielStern = s.ZielStern;
 
-    // 5.
     TEXT_AUSGABE("Notruf erhalten. Schiff kehrt um!", 15, 50, 660, Weiss);
     SCHIFF_ANZEIGEN(n);
     return ABSCHLUSSPAUSE();

@@ -34,14 +34,14 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
     const bool gekoppelt = s.Partner != 0 && s.Zustand != ZustandAngriff;
     auto zeile = [&](const std::string& text, int y) { TEXT_AUSGABE(text, 15, 30, Integer(y), Magenta); };
 
-    // 1.
+    // The left panel is cleared for the ship.
     KastenFuellen(22, 92, 488, 548, Schwarz);
     DoEvents();
 
-    // 2. The type name keeps its trailing blanks, the code its four characters.
+    // The type name keeps its trailing blanks, the code its four characters.
     zeile(s.TypName + "   " + s.TypKuerzel + " " + ZahlText(SchiffNr), 110);
 
-    // 3. A coupled pair shows both ships, whichever of the two this one is.
+    // A coupled pair shows both ships, whichever of the two this one is.
     if (gekoppelt) {
         BildKopieren("Frachter", 400, 120);
         BildKopieren("Raumstation", 330, 120);
@@ -55,10 +55,10 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         BildKopieren(bild, 400, 120);
     }
 
-    // 4. Where the ship is, or where it is bound.
+    // Where the ship is, or where it is bound.
     zeile("Ziel: " + PlanetenName(s.ZielStern), 140);
 
-    // 5. The whole trip's length is shown while travelling, not what is left of it.
+    // The whole trip's length is shown while travelling, not what is left of it.
     if (s.Zustand == ZustandGelandet) {
         zeile(IstStation(s) ? "- im Orbit -" : "- gelandet -", 170);
     } else if (s.Zustand == ZustandUnterwegs) {
@@ -72,7 +72,7 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         zeile("- in der Werft -", 170);
     }
 
-    // 6. Rounds still needed; super fuel carries a freighter two steps in odd years and one in even years.
+    // Rounds still needed; super fuel carries a freighter two steps in odd years and one in even years.
     if (s.Zustand == ZustandUnterwegs || s.Zustand < 0) {
         const long r = s.Restdauer;
         long dauer = r;
@@ -89,7 +89,7 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         zeile("Dauer:      " + ZahlText(dauer), 200);
     }
 
-    // 7. The fuel gauge: coloured for the fuel held, white for the rest.
+    // The fuel gauge: coloured for the fuel held, white for the rest.
     zeile("Treibstoff: ", 230);
     const Farbwert c = s.SuperspritAktiv != 0 ? Gruen : Magenta;
     const Single t = s.Treibstoff;
@@ -119,17 +119,17 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         if (t < g) KastenFuellen(Px(x + 1), 235, 400, 245, Weiss);
     }
 
-    // 8., 9.
+    // Damage only when there is some; weapons always.
     if (s.Schaden > 0) zeile("Schaden:  " + ZahlText(s.Schaden) + "%", 260);
     zeile("Bewaffnung:  " + ZahlText(s.Bewaffnung), 290);
 
-    // 10. A coupled pair shows its partner instead of a hold; an attacker's Partner is its victim.
+    // A coupled pair shows its partner instead of a hold; an attacker's Partner is its victim.
     if (gekoppelt) {
         zeile("Gekoppelt mit " + Schiffe(s.Partner).TypKuerzel + ZahlText(s.Partner), 320);
     } else {
         zeile("Laderaum:  " + ZahlText(s.Laderaum) + "t", 320);
 
-        // 11. One icon per ton, device or fuel unit.
+        // One icon per ton, device or fuel unit.
         if (s.Laderaum != 0) {
             Ladegitter gitter;
             auto symbole = [&](const std::string& bild, int anzahl, int schritt) {
@@ -155,11 +155,11 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         }
     }
 
-    // 12. Equipment, coupled or not.
+    // Equipment, coupled or not.
     if (s.TankGroesse == 40) BildKopieren("DTW-Filter", 400, 300);
     if (s.Ladung(LadungReparaturset) == 1) BildKopieren("Reparaturset", 370, 300);
 
-    // 13. A free station's fuel units; the counts carry the sign position, so both super-fuel
+    // A free station's fuel units; the counts carry the sign position, so both super-fuel
     // texts end in the same column.
     if (IstStation(s) && s.Partner == 0) {
         const Integer normal = s.Ladung(LadungTank);
@@ -176,10 +176,9 @@ void frmTalvoran::SCHIFF_ANZEIGEN(Integer SchiffNr) {
         }
     }
 
-    // 14. The portal fills the hold and is drawn over the grid.
+    // The portal fills the hold and is drawn over the grid.
     if (s.Ladung(LadungPortal) == 1) BildKopieren("Portal", 140, 360);
 
-    // 15.
     DoEvents();
 }
 

@@ -45,11 +45,11 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
         return sonst;
     };
 
-    // 1.
+    // The first ship that can be sold; without one the action ends at once.
     Integer i = suchen(1, 1, 0);
     if (i == 0) return;
 
-    // 2.
+    // The ship's panel and the value it would fetch.
     auto zeigen = [&](bool amAnfang) {
         SCHIFF_ANZEIGEN(i);
         TEXT_AUSGABE("Verkaufswert: " + RechtsBuendig(ZahlMitVorzeichenstelle(Verkaufswert(Schiffe(i))), 5), 15, 50,
@@ -60,7 +60,7 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
     };
     zeigen(true);
 
-    // 4. The number entry; false when Esc ends the whole action.
+    // The number entry; false when Esc ends the whole action.
     auto nummerEingeben = [&]() {
         int nr = 0;
         auto nummer = [&] { TEXT_AUSGABE("Nummer: " + RechtsBuendig(ZahlText(nr), 4), 15, 50, 690, Rot); };
@@ -87,7 +87,7 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
         return true;
     };
 
-    // 3.
+    // Up and Down step through the ships that can be sold, Space types a number, Enter sells.
     for (;;) {
         AUF_TASTE_WARTEN();
         const Integer taste = TastenCode;
@@ -104,7 +104,7 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
         }
     }
 
-    // 5. The value shown is paid; the record is freed, the rest of it stays until a new ship
+    // The value shown is paid; the record is freed, the rest of it stays until a new ship
     // takes the record.
     Geld(p) = Long(std::int64_t(Geld(p)) + Verkaufswert(Schiffe(i)));
     Schiff& s = Schiffe(i);

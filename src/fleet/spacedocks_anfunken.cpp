@@ -95,7 +95,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
         if (Statistik(16, p) > 0) s.Restdauer = Integer(s.Restdauer + s.Restdauer / 5);
     };
 
-    // 1. The queue, where the message panel stands; the turn loop draws the messages again afterwards.
+    // The queue, where the message panel stands; the turn loop draws the messages again afterwards.
     // The title's blanked background cuts the top edge of the outline.
     KastenFuellen(502, 244, 998, 738, Schwarz);
     RahmenZeichnen(510, 260, 990, 280 + 30 * werftplaetze, Gelb);
@@ -120,13 +120,13 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
         return;
     }
 
-    // 2. The DTW filter is offered only once the quest is complete (stage 5).
+    // The DTW filter is offered only once the quest is complete (stage 5).
     Long auftragStart = 1;
     AUSWAHL_EINGABE(WerftAuftrag, 1, Integer(4 + DTWStufe / 5), 50, 600, 15, Weiss, auftragStart, BuchstabenKuerzel);
     if (Ergebnis == -1) return;
     const int auftrag = Ergebnis;
 
-    // 3. Build: SCHIFF_NEU creates, queues and charges, or refuses when no record is free.
+    // Build: SCHIFF_NEU creates, queues and charges, or refuses when no record is free.
     if (auftrag == WerftBauen) {
         TEXT_AUSGABE("Typ: ", 15, 50, 630, Weiss);
         Long typStart = 1;
@@ -147,7 +147,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
         return;
     }
 
-    // 4. Jobs 2 to 5: the player picks one of the candidates, in record order, with Up and Down.
+    // Jobs 2 to 5: the player picks one of the candidates, in record order, with Up and Down.
     auto kandidat = [&](int k) { return IstKandidat(*this, k, auftrag, p); };
     int k = 1;
     while (k <= AnzahlSchiffe && !kandidat(k)) ++k;
@@ -189,7 +189,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
     };
 
     switch (auftrag) {
-        // 5. Hold extension: 10 SD a ton, a round for every 5 t begun.
+        // Hold extension: 10 SD a ton, a round for every 5 t begun.
         case WerftLaderaum: {
             const int frei = LaderaumGrenze(*this, s, p) - s.Laderaum;
             TEXT_AUSGABE("Erweitern um     t", 15, 50, 660, Weiss);
@@ -209,7 +209,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
             s.Laderaum = Integer(s.Laderaum + n);
             return;
         }
-        // 6. Weapons: 85 SD and two rounds each.
+        // Weapons: 85 SD and two rounds each.
         case WerftBewaffnung: {
             const int frei = BewaffnungsGrenze(*this, s, p) - s.Bewaffnung;
             TEXT_AUSGABE("Erweitern um", 15, 50, 660, Weiss);
@@ -229,7 +229,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
             s.Bewaffnung = Integer(s.Bewaffnung + n);
             return;
         }
-        // 7. Repair: the cash is tested before the question.
+        // Repair: the cash is tested before the question.
         case WerftReparatur: {
             const int d = s.Schaden;
             const Long c = Reparaturkosten(s);
@@ -250,7 +250,7 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
             s.Schaden = 0;
             return;
         }
-        // 8. DTW filter: 200 SD, always three rounds; the tank grows to 40 and is filled.
+        // DTW filter: 200 SD, always three rounds; the tank grows to 40 and is filled.
         default: {
             if (Geld(p) < 200) {
                 nichtGenugGeld(690);

@@ -35,7 +35,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_AUF_SOL(Integer n) {
     Schiff& schiff = Schiffe(n);
     const Integer p = AktuellerSpieler;
 
-    // 1. What is for sale to this ship.
+    // What is for sale to this ship.
     Unterauswahl.Leeren();
     if (schiff.Ladung(LadungReparaturset) == 0 && Erfindung(ErfindungReparaturset, p) == An)
         Unterauswahl(1) = "Reparaturset     ";
@@ -56,7 +56,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_AUF_SOL(Integer n) {
 
     const bool gross = schiff.TypKuerzel == "XXL ";
     if (wahl == 1) {
-        // 2. The repair kit; a large freighter pays six times as much.
+        // The repair kit; a large freighter pays six times as much.
         TEXT_AUSGABE(gross ? "Kosten: 6000 SD     OK?" : "Kosten: 1000 SD     OK?", 15, 50, 690, Weiss);
         Flag ja = An;
         JA_NEIN_ABFRAGE(ja, 340, 690, 15, Weiss);
@@ -66,7 +66,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_AUF_SOL(Integer n) {
         if (gross) Geld(p) -= 5000;
         schiff.Ladung(LadungReparaturset) = 1;
     } else if (wahl == 2) {
-        // 3. Devices at 50 SD, 2 t each.
+        // Devices at 50 SD, 2 t each.
         TEXT_AUSGABE("Kosten: 50SD", 15, 300, 660, Weiss);
         TEXT_AUSGABE("Wie viele?", 15, 50, 690, Weiss);
         const long h = long(Ganzzahl(FreierLaderaum(schiff) / 2.0));
@@ -80,7 +80,7 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_AUF_SOL(Integer n) {
         schiff.Beladung = Integer(schiff.Beladung + 2 * e);
         Geld(p) -= Long(50 * e);
     } else {
-        // 4. The portal fills the whole hold.
+        // The portal fills the whole hold.
         if (Geld(p) < 100000) return BEFEHL_ABLEHNEN("Nicht genug Geld vorhanden!");
         TEXT_AUSGABE("Kosten: 100000SD     OK?", 15, 50, 690, Weiss);
         Flag ja = An;
@@ -141,7 +141,7 @@ Befehlsende frmTalvoran::BEFEHL_TANKER_BELADEN(Integer n) {
         return Befehlsende::Fertig;
     }
 
-    // 1. At SOL III: fuel units, or a repair kit. Without a kit to offer there is no choice.
+    // At SOL III: fuel units, or a repair kit. Without a kit to offer there is no choice.
     Unterauswahl.Leeren();
     if (schiff.Beladung < schiff.Laderaum) Unterauswahl(1) = "Tankeinheiten";
     if (schiff.Ladung(LadungReparaturset) == 0 && Erfindung(ErfindungReparaturset, p) == An)
@@ -156,7 +156,7 @@ Befehlsende frmTalvoran::BEFEHL_TANKER_BELADEN(Integer n) {
     }
 
     if (wahl == 2) {
-        // 4. The repair kit: no price shown, no question asked.
+        // The repair kit: no price shown, no question asked.
         if (Geld(p) < 1000) return BEFEHL_ABLEHNEN("Nicht genug Geld vorhanden!");
         Geld(p) -= 1000;
         schiff.Ladung(LadungReparaturset) = 1;
@@ -172,14 +172,14 @@ Befehlsende frmTalvoran::BEFEHL_TANKER_BELADEN(Integer n) {
     if (30LL * f > Geld(p)) vorgabe = Ganzzahl(Geld(p) / 30.0);
     bool super = false;
     if (Erfindung(ErfindungSupersprit, p) != An) {
-        // 2. Normal fuel only.
+        // Normal fuel only.
         TEXT_AUSGABE("Wie viele Tankeinheiten? ", 15, 50, 660, Weiss);
         TEXT_AUSGABE("1 TE kostet 30", 15, 50, 690, Weiss);
         DoEvents();
         ZAHL_EINGABE(0, Long(f), 340, 660, 15, Weiss, 4, Vorgabe(vorgabe), n);
         if (Ergebnis < 0) return Befehlsende::Fertig;
     } else {
-        // 3. Normal fuel or super fuel.
+        // Normal fuel or super fuel.
         Unterauswahl.Leeren();
         Unterauswahl(1) = "Normaler Treibstoff: Kosten 30      ";
         Unterauswahl(2) = "Supersprit: Kosten 30 + 0.2t Mirell.";
@@ -217,7 +217,7 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AUF_SOL(Integer n) {
     Schiff& schiff = Schiffe(n);
     const Integer p = AktuellerSpieler;
 
-    // 1. Tested before anything is asked; the menu is not offered again.
+    // Tested before anything is asked; the menu is not offered again.
     if (Geld(p) < 30) {
         TEXT_AUSGABE("Nicht genug Geld vorhanden!", 15, 50, 660, Weiss);
         return ABSCHLUSSPAUSE();
@@ -226,12 +226,12 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AUF_SOL(Integer n) {
     bool super = false;
     Flag ja = An;
     if (Erfindung(ErfindungSupersprit, p) != An) {
-        // 2. Normal fuel only.
+        // Normal fuel only.
         TEXT_AUSGABE("Kosten: 30       OK?", 15, 50, 660, Weiss);
         JA_NEIN_ABFRAGE(ja, 305, 660, 15, Weiss);
         if (Ergebnis != 1) return Befehlsende::Fertig;
     } else {
-        // 3. Normal fuel or super fuel for a ton of Mirellen.
+        // Normal fuel or super fuel for a ton of Mirellen.
         Unterauswahl.Leeren();
         Unterauswahl(1) = "Normaler Treibstoff";
         Unterauswahl(2) = "Supersprit         ";
@@ -250,7 +250,7 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AUF_SOL(Integer n) {
         if (Ergebnis != 1) return Befehlsende::Fertig;
     }
 
-    // 4. One filling costs 30 SD, however much the tank takes.
+    // One filling costs 30 SD, however much the tank takes.
     TankFuellen(schiff);
     schiff.SuperspritAktiv = super ? An : Aus;
     if (super) Lager(10, p) = Integer(Lager(10, p) - 1);
@@ -265,7 +265,7 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AN_STATION(Integer n) {
     const Integer p = AktuellerSpieler;
     const bool superErfunden = Erfindung(ErfindungSupersprit, p) == An;
 
-    // 1. The first station at the planet with fuel units, of any owner; it may be the ship itself.
+    // The first station at the planet with fuel units, of any owner; it may be the ship itself.
     // A player without super fuel can only take normal units, so for him the first station that
     // holds normal units serves; a station's counts never go below 0.
     Integer j = 0;
@@ -283,14 +283,14 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AN_STATION(Integer n) {
 
     bool super = false;
     if (!superErfunden) {
-        // 2. Normal fuel only.
+        // Normal fuel only.
         TEXT_AUSGABE("Tanken von TSR " + ZahlText(j) + " (Tankeinh.: " + ZahlText(station.Ladung(LadungTank)) + ")", 15,
                      50, 660, Weiss);
         Flag ja = An;
         JA_NEIN_ABFRAGE(ja, 70, 690, 15, Weiss);
         if (Ergebnis != 1) return Befehlsende::Fertig;
     } else {
-        // 3. The kinds the station holds; a station refuelling itself starts on normal fuel.
+        // The kinds the station holds; a station refuelling itself starts on normal fuel.
         TEXT_AUSGABE("Tanken von TSR " + ZahlText(j) + "       ", 15, 50, 630, Weiss);
         TEXT_AUSGABE("Normal: " + ZahlText(station.Ladung(LadungTank)) +
                          "    Super: " + ZahlText(station.Ladung(LadungSupersprit)),

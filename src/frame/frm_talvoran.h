@@ -219,7 +219,7 @@ public:
     // ---- Round and year (simulation) -----------------------------------------------------
     void RUNDE_AUSWERTEN();
     void JAHRESABSCHLUSS();
-    // Steps 5 and 6 of the year-end step: inventions paid for by research, and the quest sites.
+    // Parts of the year-end step: inventions paid for by research, and the quest sites.
     void ERFINDUNGEN_VERGEBEN();
     void DTW_SUCHE();
     void KAMPF_AUSWERTEN();

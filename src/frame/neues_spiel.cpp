@@ -8,11 +8,11 @@
 namespace talvoran {
 
 void frmTalvoran::NEUES_SPIEL() {
-    // 12.
+    // A clean screen under the title for the set-up questions.
     Cls();
     TEXT_AUSGABE("  T  A  L  V  O  R  A  N  ", 20, 304, 30, Gruen);
 
-    // 13. Players; Esc asks again.
+    // Players; Esc asks again.
     TEXT_AUSGABE("Wie viele Spieler (1-6)? ", 15, 30, 90, Rot);
     for (int a = 1; a <= 6; ++a) AuswahlTexte(a) = ZahlText(a);
     do {
@@ -21,7 +21,7 @@ void frmTalvoran::NEUES_SPIEL() {
     } while (Ergebnis == -1);
     AnzahlSpieler = Integer(Ergebnis);
 
-    // 14. Star systems; "100" is offered first.
+    // Star systems; "100" is offered first.
     TEXT_AUSGABE("Über wie viele Sternensysteme wollen Sie ihr Handelsimperium ausdehnen? "_a, 15, 30, 130, Rot);
     static const char* const systeme[8] = {" 50", " 80", "100", "120", "150", "200", "300", "400"};
     for (int a = 1; a <= 8; ++a) AuswahlTexte(a) = systeme[a - 1];
@@ -31,7 +31,7 @@ void frmTalvoran::NEUES_SPIEL() {
     } while (Ergebnis == -1);
     SternAnzahl10 = Integer(std::stoi(AuswahlTexte(Ergebnis)) * 10);
 
-    // 15. Demand.
+    // Demand.
     TEXT_AUSGABE("Wie stark soll die Produktnachfrage sein? ", 15, 30, 170, Rot);
     AuswahlTexte(1) = "gering";
     AuswahlTexte(2) = "mittel";
@@ -42,7 +42,7 @@ void frmTalvoran::NEUES_SPIEL() {
     } while (Ergebnis == -1);
     Nachfrage = Integer(Ergebnis);
 
-    // 16. Time limit; "nein" is offered first, each time it is asked.
+    // Time limit; "nein" is offered first, each time it is asked.
     TEXT_AUSGABE("Wollen Sie eine Zeitbeschränkung?"_a, 15, 30, 210, Rot);
     do {
         Flag vorgabe = Aus;
@@ -50,7 +50,7 @@ void frmTalvoran::NEUES_SPIEL() {
     } while (Ergebnis == -1);
     Zeitlimit = Ergebnis == 1 ? An : Aus;
 
-    // 17. Capital, an entry of its own: digits up to 10000, Space clears, Backspace drops a digit.
+    // Capital, an entry of its own: digits up to 10000, Space clears, Backspace drops a digit.
     TEXT_AUSGABE("Die Regierung stellt Ihnen zwischen 0 und 10000 Sternendollar Startkapital", 15, 30, 250, Rot);
     TEXT_AUSGABE("zu Verfügung. Wie viel wollen Sie?     0 SD"_a, 15, 30, 280, Rot);
     Ergebnis = 0;
@@ -78,12 +78,12 @@ void frmTalvoran::NEUES_SPIEL() {
         if (geaendert) TEXT_AUSGABE(RechtsBuendig(ZahlMitVorzeichenstelle(Ergebnis), 6), 15, 438, 280, Rot);
     }
 
-    // 18. The draws of the reset belong to this game.
+    // The draws of the reset belong to this game.
     Geld(1) = Ergebnis;
     Randomize();
     VORBELEGUNG_VARIABLEN();
 
-    // 19. Each player in turn: ship creation acts for AktuellerSpieler.
+    // Each player in turn: ship creation acts for AktuellerSpieler.
     for (AktuellerSpieler = 1; AktuellerSpieler <= AnzahlSpieler; ++AktuellerSpieler) {
         const int p = AktuellerSpieler;
         const Integer zeile = Integer(280 + 40 * p);
@@ -125,7 +125,7 @@ void frmTalvoran::NEUES_SPIEL() {
         Schiffe(p).Restdauer = 0;
     }
 
-    // 20. Five pirate cruisers behind the players' freighters, weapons drawn before the planet.
+    // Five pirate cruisers behind the players' freighters, weapons drawn before the planet.
     const int n = AnzahlSpieler;
     for (int i = 1; i <= 5; ++i) {
         Schiff& s = Schiffe(n + i);
@@ -138,13 +138,13 @@ void frmTalvoran::NEUES_SPIEL() {
         s.TypName = "Kreuzer    ";
     }
 
-    // 21.
+    // The ships in use end with the last pirate; then the galaxy.
     AnzahlSchiffe = Integer(n + 5);
     Cls();
     STERNE_NEU();
     AktuellerSpieler = 1;
 
-    // 22. The frame also shows the message panel and player 1's warehouse; the turn loop follows.
+    // The frame also shows the message panel and player 1's warehouse; the turn loop follows.
     RAHMEN_NEUES_SPIEL();
 }
 

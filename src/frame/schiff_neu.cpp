@@ -10,11 +10,11 @@ namespace talvoran {
 void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
     const int p = AktuellerSpieler;
 
-    // 2. Freed records are taken first, so record numbers stay low.
+    // Freed records are taken first, so record numbers stay low.
     int i = 1;
     while (i < GesperrterSchiffsplatz && !Schiffe(i).TypName.empty()) ++i;
 
-    // 3. Record 1000 is never used: nothing is created, charged or queued.
+    // Record 1000 is never used: nothing is created, charged or queued.
     if (i == GesperrterSchiffsplatz) {
         TEXT_AUSGABE("Zu viele Schiffe!", 15, 50, 630, Weiss);
         DoEvents();
@@ -22,13 +22,13 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
         return;
     }
 
-    // 4.
+    // The highest record in use grows with the new ship.
     if (i > AnzahlSchiffe) AnzahlSchiffe = Integer(i);
 
-    // 1., 5.
+    // The new ship waits in the spacedock queue.
     WERFTLISTE_EINREIHEN(Integer(i));
 
-    // 6. The type's code, years in the spacedocks, hold and weapons.
+    // The type's code, years in the spacedocks, hold and weapons.
     struct Typwerte {
         const char* kuerzel;
         Integer restdauer;
@@ -50,7 +50,7 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
     s.Laderaum = w.laderaum;
     s.Bewaffnung = w.bewaffnung;
 
-    // 7. The price is charged at once; cash may become negative.
+    // The price is charged at once; cash may become negative.
     const Integer preis = SchiffPreis(SchiffTyp);
     Geld(p) = Long(std::int64_t(Geld(p)) - preis);
     if (AnzahlSpieler == 1) {
@@ -58,7 +58,7 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
         Statistik(WerftZahlungBau, EinzelspielerSpalte) += preis;
     }
 
-    // 8. Every other field, so that nothing of a former ship in this record remains.
+    // Every other field, so that nothing of a former ship in this record remains.
     s.TypName = SchiffTypName(SchiffTyp);
     s.Treibstoff = 30.0f;
     s.TankGroesse = 30;
@@ -72,7 +72,7 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
     s.Beladung = 0;
     for (int l = 1; l <= 25; ++l) s.Ladung(l) = 0;
 
-    // 9. A player who has sold Flopse (goods 16) waits a fifth longer for the ship.
+    // A player who has sold Flopse (goods 16) waits a fifth longer for the ship.
     if (Statistik(16, p) > 0) s.Restdauer = Integer(s.Restdauer + Ganzzahl(s.Restdauer / 5.0));
 }
 

@@ -10,18 +10,18 @@
 namespace talvoran {
 
 void frmTalvoran::SPIEL_SICHERN() {
-    // 1. The names found, without their extension; entries above them keep what they held.
+    // The names found, without their extension; entries above them keep what they held.
     const std::vector<std::string> gefunden = SpielstaendeImOrdner(ProgrammOrdner(), 100);
     for (std::size_t i = 0; i < gefunden.size(); ++i) {
         const std::string& name = gefunden[i];
         Spielstaende(long(i) + 1) = name.substr(0, name.find('.'));
     }
 
-    // 2. The first browsing key shows the entry at SpielstandPos without moving.
+    // The first browsing key shows the entry at SpielstandPos without moving.
     if (!Spielstaende(1).empty() && SpielstandPos <= 0) SpielstandPos = 1;
     bool geblaettert = false;
 
-    // 3. The name; an empty name or a refused overwrite asks again.
+    // The name; an empty name or a refused overwrite asks again.
     std::filesystem::path datei;
     for (;;) {
         std::error_code ec;
@@ -69,12 +69,12 @@ void frmTalvoran::SPIEL_SICHERN() {
             TasteGedrueckt = Aus;
         }
 
-        // 3.4 Only a game name becomes a file: typed names always are, a browsed one may be an
+        // Only a game name becomes a file: typed names always are, a browsed one may be an
         // older entry of the load dialogue with its extension.
         datei = SpielstandPfad(ProgrammOrdner(), name);
         if (datei.empty() || name.find('.') != std::string::npos) continue;
 
-        // 3.5
+        // An existing game is overwritten only when the player says so.
         if (!std::filesystem::exists(datei, ec)) break;
         TEXT_AUSGABE("Datei existiert schon.", 15, 50, 660, Weiss);
         TEXT_AUSGABE("Überschreiben?"_a, 15, 50, 690, Weiss);
@@ -87,7 +87,7 @@ void frmTalvoran::SPIEL_SICHERN() {
         KastenFuellen(50, 630, 488, 710, Schwarz);
     }
 
-    // 4. The new file replaces the old one only once it is complete.
+    // The new file replaces the old one only once it is complete.
     if (!DateiSicherSchreiben(datei, SpielstandBytes(*this))) {
         // The game goes on, also after a quit: nothing was saved.
         TEXT_AUSGABE("Spiel wurde nicht gespeichert!", 15, 50, 660, Rot);
@@ -96,7 +96,7 @@ void frmTalvoran::SPIEL_SICHERN() {
         return;
     }
 
-    // 5., 6.
+    // Saved; a save asked for on quitting ends the program here.
     TEXT_AUSGABE("Spiel erfolgreich gespeichert.", 15, 50, 660, Weiss);
     DoEvents();
     if (BeendenNachSpeichern == An) {
@@ -110,11 +110,11 @@ void frmTalvoran::SPIEL_SICHERN() {
 }
 
 void frmTalvoran::SPIEL_LADEN() {
-    // 1. The reset first: the file then overwrites what it holds.
+    // The reset first: the file then overwrites what it holds.
     Randomize();
     VORBELEGUNG_VARIABLEN();
 
-    // 2., 3.
+    // Nothing saved yet: a new game follows.
     const std::vector<std::string> gefunden = SpielstaendeImOrdner(ProgrammOrdner(), 100);
     Spielstaende(1) = gefunden.empty() ? std::string() : gefunden[0];
     if (Spielstaende(1).empty()) {
@@ -125,7 +125,7 @@ void frmTalvoran::SPIEL_LADEN() {
         return;
     }
 
-    // 4. k is the last entry filled: the empty one after the names, or entry 100.
+    // The last entry filled, k, is the empty one after the names, or entry 100.
     int k = 1;
     while (k < 100) {
         ++k;
@@ -133,14 +133,14 @@ void frmTalvoran::SPIEL_LADEN() {
         if (Spielstaende(k).empty()) break;
     }
 
-    // 5., 6. A letter jumps to the next name with that initial.
+    // A letter jumps to the next name with that initial.
     TEXT_AUSGABE("Dateiname: ", 15, 120, 260, Rot);
     Long start = 1;
     AUSWAHL_EINGABE(Spielstaende, 1, Integer(k - 1), 250, 260, 15, Rot, start, BuchstabenKuerzel);
     SpielstandPos = Ergebnis;
     if (Ergebnis == -1) return;
 
-    // 7. The whole file is read and checked before any of it reaches the game: a file that is
+    // The whole file is read and checked before any of it reaches the game: a file that is
     // short, unreadable or out of bounds leaves the reset state and a new game follows.
     const std::filesystem::path datei = SpielstandPfad(ProgrammOrdner(), Spielstaende(SpielstandPos));
     std::unique_ptr<Spielstand> stand;
@@ -157,7 +157,7 @@ void frmTalvoran::SPIEL_LADEN() {
     Cls();
     SpielstandUebernehmen(*stand, *this);
 
-    // 8.
+    // The loaded game begins with player 1.
     AktuellerSpieler = 1;
     RAHMEN_LADEN();
     Ergebnis = SpielstandPos;

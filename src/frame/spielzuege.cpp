@@ -106,7 +106,7 @@ void frmTalvoran::SPIELZUEGE() {
     Ergebnis = 1;
 
     for (;;) {
-        // 1., 2. The clock is enforced only here: an action running when it ran out was finished.
+        // The clock is enforced only here: an action running when it ran out was finished.
         BildschirmName = "UNBEKANNT";
         if (Zeitlimit == An && RestZeit == 0) {
             Ergebnis = 1;
@@ -120,7 +120,7 @@ void frmTalvoran::SPIELZUEGE() {
             BildschirmName = "UNBEKANNT";
         }
 
-        // 3. The actions rely on nothing but their return; the menu reopens at their entry.
+        // The actions rely on nothing but their return; the menu reopens at their entry.
         const Long eintrag = Ergebnis;
         switch (eintrag) {
             case MenueWeiter:
@@ -171,7 +171,7 @@ void frmTalvoran::SPIELZUEGE() {
         }
         if (eintrag >= MenueRaumschiffe && eintrag <= MenueSichern) Ergebnis = eintrag;
 
-        // 4. Redraw the panels for the player on turn.
+        // Redraw the panels for the player on turn.
         LAGER_ANZEIGEN();
         KastenFuellen(22, 562, 488, 732, Schwarz);
         TEXT_AUSGABE("Aktion:" + Leerzeichen(14) + "Bargeld:", 15, 30, 570, Weiss);

@@ -17,15 +17,15 @@ void frmTalvoran::Form_Load() {
 }
 
 void frmTalvoran::tmrStart_Timer() {
-    // 1. The start timer fires once; from here on this call runs the whole game.
+    // The start timer fires once; from here on this call runs the whole game.
     Fenster.SetTimer(plat::TimerId::Start, 100, false);
     SoundAn = An;
     ProduktionAn = An;
 
-    // 2. The intro tune starts whatever the switches say.
+    // The intro tune starts whatever the switches say.
     Mci.MCI_Play(Long(Fenster.WindowHandle()), ProgrammOrdner() + "Musik/EinleitungTalvoran.mid", 0);
 
-    // 3. The title, letter by letter; no key shortens it.
+    // The title, letter by letter; no key shortens it.
     const std::string titel = "  T  A  L  V  O  R  A  N  ";
     const std::string linie(26, '=');
     for (int i = 1; i <= 26; ++i) {
@@ -35,19 +35,19 @@ void frmTalvoran::tmrStart_Timer() {
         Pause(100);
     }
 
-    // 4. The story, framed by blanks so that it scrolls in from the right and out to the left.
+    // The story, framed by blanks so that it scrolls in from the right and out to the left.
     const std::string geschichte = Leerzeichen(64) + "2000 Jahre nach Entdeckung des Stellardrives besteht auf der Erde"_a +
                                    " eine chronische Nachfrage nach allem, was das Leben so lebenswert "_a +
                                    "macht. Steigen Sie ein in den Wettbewerb um die Versorgung der "_a +
                                    "Erdbevölkerung! Bauen Sie ein Handelsnetz auf! Die Regierung von "_a +
                                    "SOL III subventioniert Ihren Start!"_a + Leerzeichen(90);
 
-    // 5. The story box; a key pressed during the title is forgotten here.
+    // The story box; a key pressed during the title is forgotten here.
     RahmenZeichnen(120, 150, 900, 190, Gruen);
     DoEvents();
     TasteGedrueckt = Aus;
 
-    // 6. The ticker: one character a step, the pirate ship one pixel every 50 ms.
+    // The ticker: one character a step, the pirate ship one pixel every 50 ms.
     const int schritte = int(geschichte.size()) - 64;
     for (int i = 1; i <= schritte; ++i) {
         TEXT_AUSGABE(geschichte.substr(std::size_t(i - 1), 64), 15, 125, 160, Gruen);
@@ -62,16 +62,16 @@ void frmTalvoran::tmrStart_Timer() {
         if (TasteGedrueckt == An) break;
     }
 
-    // 7., 8.
+    // The intro is over: its tune ends, and every selection from now on picks by initial.
     Mci.MCI_Stop();
     BuchstabenKuerzel(1) = "*";
 
-    // 9. The start question; the intro stays on screen.
+    // The start question; the intro stays on screen.
     TEXT_AUSGABE("Neues Spiel?", 15, 120, 230, Rot);
     Flag vorgabe = An;
     JA_NEIN_ABFRAGE(vorgabe, 300, 230, 15, Rot);
 
-    // 10. nein: load a saved game and run the round that was pending when it was saved.
+    // On "nein": load a saved game and run the round that was pending when it was saved.
     if (Ergebnis == 2) {
         SPIEL_LADEN();
         if (Ergebnis != -1) {
@@ -84,7 +84,7 @@ void frmTalvoran::tmrStart_Timer() {
         }
     }
 
-    // 11. Anything else, and a load that found nothing or was cancelled: a new game.
+    // Anything else, and a load that found nothing or was cancelled: a new game.
     NEUES_SPIEL();
     SPIELZUEGE();
 }

@@ -14,7 +14,7 @@ long Wurf(frmTalvoran& f, long a, long b) {
 }  // namespace
 
 void frmTalvoran::VORBELEGUNG_VARIABLEN() {
-    // 1. Click state and the status screen's sort.
+    // Click state and the status screen's sort.
     KlickTreffer = Aus;
     KlickSchiff = -1;
     KlickStern = -1;
@@ -22,7 +22,7 @@ void frmTalvoran::VORBELEGUNG_VARIABLEN() {
     StatusSpalte = 10;
     StatusSortierung = 0;
 
-    // 2. The spacedock jobs (20 characters), ship types (12; the freighter 11), ranks and goods.
+    // The spacedock jobs (20 characters), ship types (12; the freighter 11), ranks and goods.
     WerftAuftrag(1) = "Bauen               ";
     WerftAuftrag(2) = "Laderaum erweitern  ";
     WerftAuftrag(3) = "Bessere Bewaffnung  ";
@@ -82,14 +82,14 @@ void frmTalvoran::VORBELEGUNG_VARIABLEN() {
         Grundpreis(g) = waren[g - 1].preis;
     }
 
-    // 3. The home market starts at the base prices, with no goods on the market board.
+    // The home market starts at the base prices, with no goods on the market board.
     for (int g = 1; g <= 20; ++g) {
         MarktPreis(g) = Grundpreis(g);
         Bedarf(g) = 0;
         AltPreis(g) = -1;
     }
 
-    // 4. The action menu (27 characters each), its hot keys, and the planet numerals.
+    // The action menu (27 characters each), its hot keys, and the planet numerals.
     static const char* const menue[12] = {
         "Weiter zum nächsten Spieler", "Raumschiffe anweisen       ", "Spacedocks anfunken        ",
         "Waren verkaufen            ", "Liste der Sternensysteme   ", "Forschung finanzieren      ",
@@ -104,36 +104,36 @@ void frmTalvoran::VORBELEGUNG_VARIABLEN() {
     static const char* const roemisch[10] = {"X", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     for (int r = 0; r <= 9; ++r) RoemischeZahl(r) = roemisch[r];
 
-    // 5. The year, the pirates' name and their headquarters.
+    // The year, the pirates' name and their headquarters.
     Jahr = 2000;
     SpielerName(BesitzerPiraten) = "Piraten";
     Schiffe(Piratenhauptquartier).Besitzer = BesitzerPiraten;
 
-    // 6. The message queue holds only its placeholder line.
+    // The message queue holds only its placeholder line.
     MeldungAnzahl = 1;
     MeldungText(1) = "    -- keine aktuellen Meldungen --    ";
     MeldungFarbe(1) = Rot;
 
-    // 7.
+    // No save or quit is pending, and the quest starts over.
     SpeichernAmRundenende = Aus;
     BeendenNachSpeichern = Aus;
     DTWStufe = 0;
 
-    // 8. The event countdowns; the draws are part of the game, so their order is fixed.
+    // The event countdowns; the draws are part of the game, so their order is fixed.
     EreignisJahre(EreignisSteuer) = 19;
     EreignisJahre(EreignisHafengebuehr) = Integer(Wurf(*this, 7, 17));
     EreignisJahre(EreignisMeteorsturm) = Integer(Wurf(*this, 12, 5));
     EreignisJahre(EreignisLagerbrand) = Integer(Wurf(*this, 16, 5));
     EreignisJahre(EreignisStreik) = Integer(Wurf(*this, 11, 5));
 
-    // 9. The invention costs of this game, the same for every player; 12 to 15 are no inventions.
+    // The invention costs of this game, the same for every player; 12 to 15 are no inventions.
     static const long kosten[11][2] = {
         {20000, 8000},  {30000, 8000},   {50000, 10000}, {70000, 10000},   {100000, 15000},  {80000, 70000},
         {80000, 70000}, {130000, 70000}, {70000, 70000}, {400000, 200000}, {800000, 600000},
     };
     for (int n = 1; n <= 11; ++n) ErfindungKosten(n) = Long(Wurf(*this, kosten[n - 1][0], kosten[n - 1][1]));
 
-    // 10. Every player starts saving for the cheapest of the first five inventions.
+    // Every player starts saving for the cheapest of the first five inventions.
     ForschungRest(1) = ErfindungKosten(1);
     for (int n = 2; n <= 5; ++n)
         if (ErfindungKosten(n) < ForschungRest(1)) ForschungRest(1) = ErfindungKosten(n);

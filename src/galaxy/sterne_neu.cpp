@@ -128,7 +128,7 @@ void frmTalvoran::STERNE_NEU() {
     const std::string pfad = ProgrammOrdner() + "Planetenliste.bin";
     const std::string datei = Ansi(pfad);
 
-    // 1. The whole file.
+    // The whole file.
     std::vector<std::string> eintraege;
     if (!PlanetenlisteLesen(pfad, eintraege))
         PlanetenlisteUnbrauchbar(*this, "Die Datei "_a + datei + " fehlt oder lässt sich nicht lesen."_a);
@@ -137,11 +137,11 @@ void frmTalvoran::STERNE_NEU() {
                                             " vollständige Einträge; für "_a + ZahlText(anzahl) +
                                             " Sternsysteme werden so viele gebraucht."_a);
 
-    // 2. The first N entries in alphabetical order, ignoring case; equal texts keep the file order.
+    // The first N entries in alphabetical order, ignoring case; equal texts keep the file order.
     std::vector<std::string> List1(eintraege.begin(), eintraege.begin() + anzahl);
     std::stable_sort(List1.begin(), List1.end(), AlphabetischVor);
 
-    // 3. Names and radii; Orbit holds the radius until the orbits are drawn at the end.
+    // Names and radii; Orbit holds the radius until the orbits are drawn at the end.
     for (int s = 1; s <= anzahl; ++s) {
         const std::string& t = List1[std::size_t(s - 1)];
         std::string name = t.substr(0, 15);
@@ -153,16 +153,16 @@ void frmTalvoran::STERNE_NEU() {
         }
     }
 
-    // 4. SOL III.
+    // SOL III.
     Sterne(SolIII).Name = "Sol ";
     Sterne(SolIII).Orbit = 0;
     Sterne(SolIII).X = 0;
     Sterne(SolIII).Y = 0;
 
-    // 5.
+    // Drawn once and saved with the game; nothing else uses it.
     Startzufall = Rnd();
 
-    // 6. Each system somewhere on its circle, at least sqrt(7) from every earlier one.
+    // Each system somewhere on its circle, at least sqrt(7) from every earlier one.
     for (int s = 1; s <= anzahl; ++s) {
         Stern& stern = Sterne(10 * s + 1);
         const double radius = stern.Orbit;
@@ -187,7 +187,7 @@ void frmTalvoran::STERNE_NEU() {
         }
     }
 
-    // 7. Goods by radius.
+    // Goods by radius.
     for (int s = 1; s <= anzahl; ++s) {
         const Integer ware = WareFuer(Sterne(10 * s + 1).Orbit, Rnd());
         for (int n = 10 * s + 1; n <= 10 * s + 10; ++n) Sterne(n).Ware = ware;
@@ -204,16 +204,16 @@ void frmTalvoran::STERNE_NEU() {
                                             " findet sich kein Sternsystem "_a + Ansi(wofuer) + "."_a);
     };
 
-    // 8. The quest sites, near SOL; two may fall on one planet.
+    // The quest sites, near SOL; two may fall on one planet.
     for (int i = 1; i <= 5; ++i)
         DTWOrt(i) = ziehen([](Integer radius) { return radius < 71; }, "mit einem Radius unter 71 für die Fundorte");
 
-    // 9. The traders start out in the middle distance and beyond.
+    // The traders start out in the middle distance and beyond.
     for (int i = ErsterHaendler; i <= LetzterHaendler; ++i)
         Schiffe(i).ZielStern =
             ziehen([](Integer radius) { return radius >= 40; }, "mit einem Radius von 40 oder mehr für die Händler");
 
-    // 10. The headquarters far out, or none when the 1000th draw is reached (whatever that draw was).
+    // The headquarters far out, or none when the 1000th draw is reached (whatever that draw was).
     Integer p = 0;
     int zuege = 0;
     do {
@@ -222,7 +222,7 @@ void frmTalvoran::STERNE_NEU() {
     } while (!(Sterne(p).Orbit > 89) && zuege < HauptquartierZiehungen);
     Schiffe(Piratenhauptquartier).ZielStern = zuege == HauptquartierZiehungen ? Integer(0) : p;
 
-    // 11. Every planet's own orbit offset, -2 to +2; SOL III keeps 0.
+    // Every planet's own orbit offset, -2 to +2; SOL III keeps 0.
     for (int n = 11; n <= SternAnzahl10 + 10; ++n) Sterne(n).Orbit = Integer(Ganzzahl(Rnd() * 5.0f) - 2);
 }
 

@@ -5,29 +5,27 @@
 namespace talvoran {
 
 void frmTalvoran::STERNKARTE_ZEICHNEN() {
-    // 1.
+    // The map replaces the message panel.
     KastenFuellen(502, 245, 998, 738, Schwarz);
 
-    // 2. SOL.
+    // SOL.
     SetzeLinienbreite(1);
     SetzeFuellfarbe(Weiss);
     SetzeFuellungVoll(true);
     Kreis(750, 490, 2, Weiss);
 
-    // 3.
     DoEvents();
 
-    // 4. The star systems.
+    // The star systems.
     SetzeFuellfarbe(Gelb);
     for (int s = 1; s <= SternAnzahl10 / 10; ++s) {
         const Stern& stern = Sterne(10 * s + 1);
         Kreis(KartenpunktX(stern), KartenpunktY(stern), 1, Gelb);
     }
 
-    // 5.
     DoEvents();
 
-    // 6. Ships in record order, so the highest record's colour shows on a shared target.
+    // Ships in record order, so the highest record's colour shows on a shared target.
     for (int i = 1; i <= AnzahlSchiffe; ++i) {
         const Schiff& schiff = Schiffe(i);
         if (schiff.TypKuerzel.empty()) continue;
@@ -48,7 +46,6 @@ void frmTalvoran::STERNKARTE_ZEICHNEN() {
         }
     }
 
-    // 7.
     DoEvents();
 }
 

@@ -31,22 +31,21 @@ std::string Anzeige(const std::string& utf8) {
 
 void MciPlay::MCI_Play(std::int32_t Fenster, const std::string& Dateiname, std::int16_t Endlos) {
     try {
-        // 1. A missing tune is reported; nothing else changes.
+        // A missing tune is reported; nothing else changes.
         if (!std::filesystem::exists(std::filesystem::path(Dateiname))) {
             fenster_.MessageBox(plat::BoxKind::Exclamation, fenster_.ProgramFileName(),
                                 "Musikdatei '" + Anzeige(Dateiname) + "' nicht gefunden!");
             return;
         }
 
-        // 2.
+        // The tune and its window, kept for the restart and for stopping.
         MciEndlos = Endlos;
         MciFenster = Fenster;
         MciDateiname = Dateiname;
 
-        // 3. The short path names the device in every command.
+        // The short path names the device in every command.
         MciDateiname = KurzerPfad(MciDateiname);
 
-        // 4.
         MCI_Start();
     } catch (const std::exception& e) {
         Fehlermeldung("Fehler beim Abspielen der Datei '" + Anzeige(Dateiname) + "' aufgetreten: " + Anzeige(e.what()));
@@ -55,13 +54,13 @@ void MciPlay::MCI_Play(std::int32_t Fenster, const std::string& Dateiname, std::
 
 void MciPlay::MCI_Start() {
     try {
-        // 1. Endless mode needs the end of the tune: the window's media notifications come here now.
+        // Endless mode needs the end of the tune: the window's media notifications come here now.
         if (MciUmgeleitet == Aus && MciEndlos != Aus) {
             MciAlteProzedur = FormularProzedur;
             MciUmgeleitet = An;
         }
 
-        // 2. Close first: the device may still be open on this file (the tune that has just ended, or
+        // Close first: the device may still be open on this file (the tune that has just ended, or
         // the same tune started again). The results are not looked at: an unplayable tune is not heard.
         mciSendString("close " + MciDateiname, 0);
         mciSendString("open " + MciDateiname, MciFenster);
@@ -73,22 +72,22 @@ void MciPlay::MCI_Start() {
 
 void MciPlay::MCI_Stop() {
     // Every step is tried, whatever happened before; failures go unnoticed.
-    // 1. Before any tune was played the name is empty and the command fails.
+    // Before any tune was played the name is empty and the command fails.
     try {
         mciSendString("close " + MciDateiname, 0);
     } catch (const std::exception&) {
     }
 
-    // 2. The window handles its media notifications itself again.
+    // The window handles its media notifications itself again.
     if (MciUmgeleitet != Aus) MciUmgeleitet = Aus;
 }
 
 std::int32_t MciPlay::chkMCI(std::int32_t, std::int32_t Nachricht, std::int32_t WParam, std::int32_t) {
     try {
-        // 1. The tune played to its end: the same tune again.
+        // The tune played to its end: the same tune again.
         if (Nachricht == MM_MCINOTIFY && WParam == MCI_NOTIFY_SUCCESSFUL) MCI_Start();
 
-        // 2. Passed on to the window's own handling, which has nothing to do with a media notification.
+        // Passed on to the window's own handling, which has nothing to do with a media notification.
         return 0;
     } catch (const std::exception& e) {
         Fehlermeldung("Fehler in chkMCI() aufgetreten: " + Anzeige(e.what()));

@@ -16,7 +16,7 @@ long long Gezogen(Single r, Single n) {
     return Ganzzahl(double(r * n));
 }
 
-// Step 1. A player's worth: cash less credit, the ships (worn by their damage) with their cargo and
+// Promotions. A player's worth: cash less credit, the ships (worn by their damage) with their cargo and
 // fuel, the warehouse at market prices and 2500 per invention squared.
 long long Gesamtvermoegen(const frmTalvoran& f, int p) {
     auto fracht = [&](const Schiff& s) {
@@ -70,7 +70,7 @@ void Befoerderungen(frmTalvoran& f) {
     }
 }
 
-// Step 2. Tons a player must have sold of goods g (row) to earn medal level L (column);
+// Supply medals. Tons a player must have sold of goods g (row) to earn medal level L (column);
 // -1: not required for that level.
 constexpr int Medaillengrenze[20][4] = {
     {3000, 6000, 10000, 15000},                                                      // 1
@@ -103,7 +103,7 @@ void Versorgungsmedaillen(frmTalvoran& f) {
     }
 }
 
-// Step 3. Each player is congratulated once per game, whatever the cash does later.
+// Millionaires. Each player is congratulated once per game, whatever the cash does later.
 void Millionaere(frmTalvoran& f) {
     for (int p = 1; p <= f.AnzahlSpieler; ++p) {
         if (f.Geld(p) <= 999999 || f.Erfindung(MillionaerGemeldet, p) == An) continue;
@@ -114,7 +114,7 @@ void Millionaere(frmTalvoran& f) {
     }
 }
 
-// 4.1
+// Every twentieth year a tenth of every positive cash goes in tax.
 void Steuer(frmTalvoran& f) {
     auto nachSteuer = [](Long geld) { return Long(Ganzzahl(0.9 * geld)); };
     if (f.AnzahlSpieler == 1 && f.Geld(1) > 0)
@@ -127,7 +127,7 @@ void Steuer(frmTalvoran& f) {
     f.EreignisJahre(EreignisSteuer) = 20;
 }
 
-// 4.2
+// The port fee: 20 SD for every ship a player owns.
 void Hafengebuehr(frmTalvoran& f) {
     for (int n = 1; n <= f.AnzahlSchiffe; ++n) {
         const Integer p = f.Schiffe(n).Besitzer;
@@ -140,7 +140,7 @@ void Hafengebuehr(frmTalvoran& f) {
     f.EreignisJahre(EreignisHafengebuehr) = Integer(18 + Gezogen(f.Rnd(), 7));
 }
 
-// 4.3
+// A meteor storm on a random system: stock lost at its first producing planet, ships there damaged.
 void Meteorsturm(frmTalvoran& f) {
     // 1 to SternAnzahl10 / 10 + 1: the last value lies past the galaxy, system 1 has 9 chances.
     const long long s = Ganzzahl(double(Gezogen(f.Rnd(), f.SternAnzahl10) + 11) / 10);
@@ -176,7 +176,7 @@ void Meteorsturm(frmTalvoran& f) {
     f.EreignisJahre(EreignisMeteorsturm) = Integer(5 + Gezogen(f.Rnd(), 30));
 }
 
-// 4.4
+// A warehouse fire at a random player, unless fire protection holds.
 void Lagerbrand(frmTalvoran& f) {
     const int q = int(1 + Gezogen(f.Rnd(), f.AnzahlSpieler));
     const Single r = f.Rnd();  // drawn whether or not the player is protected
@@ -227,7 +227,7 @@ void Lagerbrand(frmTalvoran& f) {
     f.EreignisJahre(EreignisLagerbrand) = Integer(1 + Ganzzahl(double(anteil)));
 }
 
-// 4.5
+// A strike on a producing planet raises its price.
 void Streik(frmTalvoran& f) {
     int planet = 0;
     for (int versuch = 0; versuch < 5 && planet == 0; ++versuch) {
@@ -250,12 +250,12 @@ void Streik(frmTalvoran& f) {
 }  // namespace
 
 void frmTalvoran::JAHRESABSCHLUSS() {
-    // 1. to 3. The rewards; the later ones take the tune.
+    // The rewards; the later ones take the tune.
     Befoerderungen(*this);
     Versorgungsmedaillen(*this);
     Millionaere(*this);
 
-    // 4. Every count falls by one; the events that reach 0 happen in their order and re-arm.
+    // Every count falls by one; the events that reach 0 happen in their order and re-arm.
     for (int k = 1; k <= 5; ++k) EreignisJahre(k) = Integer(EreignisJahre(k) - 1);
     if (EreignisJahre(EreignisSteuer) == 0) Steuer(*this);
     if (EreignisJahre(EreignisHafengebuehr) == 0) Hafengebuehr(*this);
@@ -263,11 +263,11 @@ void frmTalvoran::JAHRESABSCHLUSS() {
     if (EreignisJahre(EreignisLagerbrand) == 0) Lagerbrand(*this);
     if (EreignisJahre(EreignisStreik) == 0) Streik(*this);
 
-    // 5., 6.
+    // Research pays for inventions, then the quest goes on.
     ERFINDUNGEN_VERGEBEN();
     DTW_SUCHE();
 
-    // 7. A research or quest tune ends with the year-end step; the year's tune comes later.
+    // A research or quest tune ends with the year-end step; the year's tune comes later.
     Mci.MCI_Stop();
 }
 

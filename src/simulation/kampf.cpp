@@ -24,7 +24,7 @@ void frmTalvoran::KAMPF_AUSWERTEN() {
         if (angreifer.Zustand != ZustandAngriff) continue;
         const int P = angreifer.Partner;
 
-        // 1. The headquarters, while it stands.
+        // The headquarters, while it stands.
         if (P == Piratenhauptquartier && Schiffe(Piratenhauptquartier).Schaden < 100) {
             Schiff& hq = Schiffe(Piratenhauptquartier);
             const Single r = Rnd();
@@ -40,7 +40,7 @@ void frmTalvoran::KAMPF_AUSWERTEN() {
             continue;
         }
 
-        // 2. A ship (the headquarters record only once it has fallen in this very step).
+        // A ship (the headquarters record only once it has fallen in this very step).
         Schiff& opfer = Schiffe(P);
         const int vorsprung = 3 * (angreifer.Bewaffnung - opfer.Bewaffnung);
         const int bonus = vorsprung >= 0 ? vorsprung : 0;

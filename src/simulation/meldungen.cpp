@@ -68,15 +68,15 @@ void frmTalvoran::MELDUNGEN_ANZEIGEN() {
     do {
         meldungenNochmalZeichnen = false;
 
-        // 1.
+        // The panel's inside is cleared.
         KastenFuellen(502, 245, 998, 738, Schwarz);
 
-        // 2. Below 20 lines one screen of 19 rows, else pages of 17.
+        // Below 20 lines one screen of 19 rows, else pages of 17.
         const bool seiten = MeldungAnzahl >= 20;
         const int zeilen = seiten ? 17 : 19;
         const long vorher = seiten ? 17L * (MeldungSeite - 1) : 0;
 
-        // 3., 4.
+        // The rows of this page, each with its click zone.
         for (int r = 1; r <= zeilen; ++r) {
             const long i = vorher + r;
             const Integer y = Integer(230 + 25 * r);
@@ -107,10 +107,10 @@ void frmTalvoran::MELDUNGEN_ANZEIGEN() {
             }
         }
 
-        // 5.
+        // More pages follow: F3 shows the next one.
         if (seiten) TEXT_AUSGABE("< F3: Weitere Meldungen >", 15, 610, 705, Gelb);
 
-        // 6. The zones of no row can be hit by no click.
+        // The zones of no row can be hit by no click.
         for (int z = zeilen + 1; z <= 20; ++z) {
             KlickZonen(z).Y1 = 0;
             KlickZonen(z).Y2 = 0;

@@ -49,7 +49,7 @@ void frmTalvoran::PIRAT_REISE(Integer n) {
 void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
     const bool einzelspieler = AnzahlSpieler == 1;
 
-    // 1. Link clean-up: a link to a record without owner or to a ship at another planet is dropped.
+    // Link clean-up: a link to a record without owner or to a ship at another planet is dropped.
     // Freighters keep theirs; a travelling pirate keeps travelling.
     for (int n = 1; n <= AnzahlSchiffe; ++n) {
         Schiff& s = Schiffe(n);
@@ -60,7 +60,7 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
         s.Partner = 0;
     }
 
-    // 2. Removal of destroyed ships; their news line came from the damage rules in the loop.
+    // Removal of destroyed ships; their news line came from the damage rules in the loop.
     for (int n = 1; n <= AnzahlSchiffe; ++n) {
         Schiff& s = Schiffe(n);
         if (s.Schaden <= 99 || s.Besitzer <= BesitzerNiemand) continue;
@@ -92,7 +92,7 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
         }
     }
 
-    // 3. The pirates' decisions.
+    // The pirates' decisions.
     for (int n = 1; n <= AnzahlSchiffe; ++n) {
         Schiff& s = Schiffe(n);
         if (s.Besitzer != BesitzerPiraten) continue;
@@ -159,7 +159,7 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
         }
     }
 
-    // 4. A new pirate now and then: fewer pirates for the galaxy's size make one likelier, and
+    // A new pirate now and then: fewer pirates for the galaxy's size make one likelier, and
     // without the headquarters one in twenty of the others.
     if (Rnd() < 0.2f) {
         int u = 0;
@@ -186,7 +186,7 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
         }
     }
 
-    // 5. The traders wander between nearby planets.
+    // The traders wander between nearby planets.
     for (int t = ErsterHaendler; t <= LetzterHaendler; ++t) {
         Schiff& h = Schiffe(t);
         if (h.Zustand == ZustandUnterwegs) {

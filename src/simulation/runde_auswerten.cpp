@@ -29,27 +29,27 @@ const char* const JahresMusikDatei[6] = {
 }  // namespace
 
 void frmTalvoran::RUNDE_AUSWERTEN() {
-    // 1. A lone player's spacedock slots count towards the statistics every year.
+    // A lone player's spacedock slots count towards the statistics every year.
     if (AnzahlSpieler == 1) {
         const Long werftplaetze = Erfindung(ErfindungSpacedocks, 1) == An ? 7 : 5;
         Statistik(WerftKapazitaet, EinzelspielerSpalte) += werftplaetze;
     }
 
-    // 2.
+    // Last year's tune ends before anything else happens.
     Mci.MCI_Stop();
 
-    // 3. The save comes before the year advances: a game loaded from it runs this round again.
+    // The save comes before the year advances: a game loaded from it runs this round again.
     if (SpeichernAmRundenende == An) {
         SPIEL_SICHERN();
         SpeichernAmRundenende = Aus;
     }
 
-    // 4., 5.
+    // A new year, and as yet no tune for it.
     JahresMusik = MusikKeine;
     Jahr += 1;
     TEXT_AUSGABE("RUNDE   " + ZahlText(Jahr), 15, 30, 50, Gelb);
 
-    // 6. The news of the last round go; the colours stay, every new line sets its own.
+    // The news of the last round go; the colours stay, every new line sets its own.
     for (int i = 1; i <= MeldungAnzahl; ++i) {
         MeldungText(i).clear();
         MeldungStern(i) = -1;
@@ -57,10 +57,10 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
     MeldungAnzahl = 0;
     MeldungSeite = 1;
 
-    // 7.
+    // The year's events, rewards, research and the quest.
     JAHRESABSCHLUSS();
 
-    // 8. Demand and prices of the goods on the board: two draws each, the first taken whether or
+    // Demand and prices of the goods on the board: two draws each, the first taken whether or
     // not the demand may grow.
     for (int g = 1; g <= 20; ++g) {
         if (AltPreis(g) <= -1) continue;
@@ -73,14 +73,14 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
         MarktPreis(g) = Integer(Ganzzahl(double(Bedarf(g)) / 100) + MarktPreis(g) - 2 + Ganzzahl(double(schwankung)));
     }
 
-    // 9. Every goods, on the board or not.
+    // Every goods, on the board or not.
     for (int g = 1; g <= 20; ++g) {
         const Preisgrenze& grenze = Preisgrenzen[g - 1];
         if (MarktPreis(g) < grenze.unten) MarktPreis(g) = Integer(grenze.unten);
         if (MarktPreis(g) > grenze.oben) MarktPreis(g) = Integer(grenze.oben);
     }
 
-    // 10. Half a percent repays the credit, one percent more is interest; both rounded up.
+    // Half a percent repays the credit, one percent more is interest; both rounded up.
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         if (Kredit(p) <= 0) continue;
         const Integer K = Kredit(p);
@@ -90,7 +90,7 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
         Kredit(p) = Integer(K - a);
     }
 
-    // 11. A planet reports when its stock has just passed a multiple of 10 t.
+    // A planet reports when its stock has just passed a multiple of 10 t.
     for (int s = 10; s <= SternAnzahl10 + 10; ++s) {
         Stern& stern = Sterne(s);
         stern.Bestand += stern.Produktion;
@@ -103,12 +103,12 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
         }
     }
 
-    // 12. to 14. The ship steps.
+    // The ship steps.
     KAMPF_AUSWERTEN();
     SCHIFFE_BEWEGEN();
     NACH_DER_SCHIFFSSCHLEIFE();
 
-    // 15., 16.
+    // A year without news says so.
     if (MeldungAnzahl == 0) {
         MeldungAnzahl = 1;
         MeldungText(1) = "    -- keine aktuellen Meldungen --    ";
@@ -116,20 +116,20 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
     }
     MeldungSeite = 1;
 
-    // 17. Skipped years neither redraw the board nor play their tune.
+    // Skipped years neither redraw the board nor play their tune.
     if (AussetzenJahre != 0) {
         JahresMusik = MusikKeine;
         return;
     }
 
-    // 18. The market board: goods 1 to 10 in the left column, 11 to 20 in the right one.
+    // The market board: goods 1 to 10 in the left column, 11 to 20 in the right one.
     KastenFuellen(502, 30, 998, 228, Schwarz);
     for (int g = 1; g <= 20; ++g) {
         if (AltPreis(g) <= -1) continue;
         MARKTZEILE_ZEICHNEN(Integer(g));
     }
 
-    // 19. to 22. The tune plays once; a sound switched off drops it.
+    // The tune plays once; a sound switched off drops it.
     if (SoundAn == Aus) JahresMusik = MusikKeine;
     DoEvents();
     if (JahresMusik >= MusikMeteor && JahresMusik <= MusikDTW)

@@ -51,7 +51,7 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
         if (s.TypKuerzel.empty()) continue;
         const std::string name = SchiffsName(s, n);
 
-        // 1. The ship's own step.
+        // The ship's own step.
         if (s.Besitzer == BesitzerPiraten) {
             if (s.Zustand == ZustandUnterwegs)
                 PIRAT_REISE(Integer(n));
@@ -186,7 +186,7 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
         // A record freed by its own step is done for this round.
         if (s.TypKuerzel.empty()) continue;
 
-        // 2. to 4.
+        // The headquarters' fire, wear, and what the damage does to the ship.
         HAUPTQUARTIER_BESCHUSS(Integer(n));
         ABNUTZUNG(Integer(n));
         Integer nr = Integer(n);

@@ -47,7 +47,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
     auto zeigen = [&] { TEXT_AUSGABE(Eintraege(Ergebnis), Groesse, PosX, PosY, Farbe); };
     auto loeschen = [&] { TEXT_AUSGABE(Leerzeichen(Eintraege(Ergebnis).size()), Groesse, PosX, PosY, Farbe); };
 
-    // 1. Start at Startposition (at most Letzter), moving up past empty entries.
+    // Start at Startposition (at most Letzter), moving up past empty entries.
     Ergebnis = std::min<Long>(Startposition, Letzter);
     while (leer(Ergebnis) && Ergebnis < Letzter) ++Ergebnis;
     if (leer(Ergebnis)) {
@@ -69,7 +69,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
     for (;;) {
         Fenster.WaitPoll();
         if (TasteGedrueckt != An) {
-            // 2. A pick posted by a click ends the field; a key in the same pass goes first.
+            // A pick posted by a click ends the field; a key in the same pass goes first.
             if (KlickTreffer != An) continue;
             const char* kuerzel = KlickSchiff > 0 ? "R" : KlickStern > 0 ? "L" : nullptr;
             if (!kuerzel) {
@@ -92,7 +92,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
             return;
         }
 
-        // 3. Keys.
+        // Keys.
         if (TastenCode == plat::vk::Return) return;
         if (TastenCode == plat::vk::Escape) {
             Ergebnis = -1;
@@ -112,7 +112,7 @@ void frmTalvoran::AUSWAHL_EINGABE(const TextListe& Eintraege, Integer Erster, In
         }
         const std::string zeichen = ZeichenDerTaste(TastenCode);
         if (ersterBuchstabe) {
-            // 4. The next entry, wrapping round, whose trimmed text starts with the key's character.
+            // The next entry, wrapping round, whose trimmed text starts with the key's character.
             Long k = Ergebnis;
             for (long n = 0; n <= long(Letzter) - Erster; ++n) {
                 k = k >= Letzter ? Erster : k + 1;
