@@ -20,6 +20,9 @@ void frmTalvoran::SPIEL_SICHERN() {
     // The first browsing key shows the entry at SpielstandPos without moving.
     if (!Spielstaende(1).empty() && SpielstandPos <= 0) SpielstandPos = 1;
     bool geblaettert = false;
+    // The listed file of the name in the field while it stands as browsed: the list shows names cut
+    // before their first ".", and saving under one must save over that game.
+    std::string geblaettertZu;
 
     // The name; an empty name or a refused overwrite asks again.
     std::filesystem::path datei;
@@ -28,6 +31,7 @@ void frmTalvoran::SPIEL_SICHERN() {
         std::filesystem::create_directories(DatenOrdner(ProgrammOrdner()), ec);
         TEXT_AUSGABE("Dateiname: ", 15, 50, 630, Weiss);
         std::string name;
+        geblaettertZu.clear();
         TastenZeichen.clear();
         TasteGedrueckt = Aus;
         for (;;) {
@@ -36,6 +40,7 @@ void frmTalvoran::SPIEL_SICHERN() {
             if (TastenCode == plat::vk::Back) {
                 if (!name.empty()) {
                     name.pop_back();
+                    geblaettertZu.clear();
                     TEXT_AUSGABE(name + " ", 15, 180, 630, Weiss);
                 }
             } else if ((TastenCode == plat::vk::Up || TastenCode == plat::vk::Down) && SpielstandPos >= 1) {
@@ -55,6 +60,9 @@ void frmTalvoran::SPIEL_SICHERN() {
                 // The cursor is kept between dialogues; a value beyond the table shows the first entry.
                 if (SpielstandPos > 100) SpielstandPos = 1;
                 name = Spielstaende(SpielstandPos);
+                // Entries beyond this listing hold older names and stand for no listed file.
+                geblaettertZu =
+                    std::size_t(SpielstandPos) <= gefunden.size() ? gefunden[std::size_t(SpielstandPos) - 1] : "";
                 TEXT_AUSGABE(name, 15, 180, 630, Weiss);
             } else if (TastenCode == plat::vk::Escape) {
                 // Nothing is saved; the requests stay as they are.
@@ -62,6 +70,7 @@ void frmTalvoran::SPIEL_SICHERN() {
             } else if (!TastenZeichen.empty()) {
                 if (ErlaubtesZeichen(static_cast<unsigned char>(TastenZeichen[0])) && name.size() < 10) {
                     name += TastenZeichen;
+                    geblaettertZu.clear();
                     TEXT_AUSGABE(name, 15, 180, 630, Weiss);
                 }
             }
@@ -69,10 +78,14 @@ void frmTalvoran::SPIEL_SICHERN() {
             TasteGedrueckt = Aus;
         }
 
-        // Only a game name becomes a file: typed names always are, a browsed one may be an
-        // older entry of the load dialogue with its extension.
-        datei = SpielstandPfad(ProgrammOrdner(), name);
-        if (datei.empty() || name.find('.') != std::string::npos) continue;
+        // A name as browsed is that listed game; any other name is the game of that name.
+        const std::string dateiname =
+            geblaettertZu.empty() ? SpielstandZumNamen(ProgrammOrdner(), name) : geblaettertZu;
+        datei = name.empty() ? std::filesystem::path() : SpielstandPfad(ProgrammOrdner(), dateiname);
+        if (datei.empty()) {
+            if (!name.empty()) TEXT_AUSGABE(Leerzeichen(name.size()), 15, 180, 630, Weiss);
+            continue;
+        }
 
         // An existing game is overwritten only when the player says so.
         if (!std::filesystem::exists(datei, ec)) break;
@@ -144,7 +157,7 @@ void frmTalvoran::SPIEL_LADEN() {
     // short, unreadable or out of bounds leaves the reset state and a new game follows.
     const std::filesystem::path datei = SpielstandPfad(ProgrammOrdner(), Spielstaende(SpielstandPos));
     std::unique_ptr<Spielstand> stand;
-    if (!datei.empty()) {
+    if (SpielstandImOrdner(ProgrammOrdner(), datei)) {
         if (const std::optional<std::string> bytes = DateiLesen(datei)) stand = SpielstandLesen(*bytes);
     }
     if (!stand) {

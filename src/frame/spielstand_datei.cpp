@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace talvoran {
 
@@ -424,32 +426,75 @@ std::string Pruefen(const Spielstand& s) {
 
 constexpr const char* kEndung = ".tvr";
 
-// The umlauts of a game name, in Windows-1252 and in UTF-8.
-struct Umlaut {
-    unsigned char ansi;
-    unsigned char utf8zweites;  // after 0xC3
-};
-constexpr Umlaut kUmlaute[6] = {{196, 0x84}, {214, 0x96}, {220, 0x9C}, {228, 0xA4}, {246, 0xB6}, {252, 0xBC}};
+std::string Gross(std::string text) {
+    for (char& c : text) c = static_cast<char>(Grossbuchstabe(static_cast<unsigned char>(c)));
+    return text;
+}
 
-// A name on disk back into Windows-1252, when it is exactly the UTF-8 of a game name.
+// ".tvr" in any case: the listings match the pattern as the game's home platform does.
+bool EndetAufTvr(const std::string& name) {
+    return name.size() >= 4 && Gross(name.substr(name.size() - 4)) == ".TVR";
+}
+
+// A listed name as it is, any other with the extension.
+std::string MitEndung(const std::string& name) {
+    return EndetAufTvr(name) ? name : name + kEndung;
+}
+
+// A file name the dialogues can offer and open: every character printable in Windows-1252, one
+// name of its own inside Daten (no separator, no ".."), and not hidden (the save dialogue cuts a
+// name before its first "." and would be left with nothing).
+bool ZeigbarerDateiname(const std::string& ansi) {
+    if (ansi.empty() || ansi[0] == '.' || ansi.find("..") != std::string::npos) return false;
+    return std::none_of(ansi.begin(), ansi.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        // Control characters and the five codes Windows-1252 leaves without a character.
+        return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '/' ||
+               c == '\\';
+    });
+}
+
+// A name on disk in Windows-1252, when it is valid UTF-8 of characters the game can show. The
+// way back must give the same bytes: that refuses stray bytes, overlong forms and characters
+// Windows-1252 has not, which the conversion would drop.
 std::optional<std::string> NameVonDisk(const std::string& utf8) {
-    std::string ansi;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            if (!ErlaubtesZeichen(c)) return std::nullopt;
-            ansi.push_back(static_cast<char>(c));
-            continue;
-        }
-        if (c != 0xC3 || i + 1 >= utf8.size()) return std::nullopt;
-        const auto zweites = static_cast<unsigned char>(utf8[++i]);
-        const Umlaut* u = std::find_if(std::begin(kUmlaute), std::end(kUmlaute),
-                                       [&](const Umlaut& x) { return x.utf8zweites == zweites; });
-        if (u == std::end(kUmlaute)) return std::nullopt;
-        ansi.push_back(static_cast<char>(u->ansi));
-    }
-    if (!GueltigerSpielname(ansi)) return std::nullopt;
+    std::string ansi = Ansi(utf8);
+    if (Utf8(ansi) != utf8 || !ZeigbarerDateiname(ansi)) return std::nullopt;
     return ansi;
+}
+
+// How a player reads each character: without regard to case, accented letters with their base
+// letter, ß as ss.
+const std::array<std::string, 256>& Lesarten() {
+    static const std::array<std::string, 256> lesarten = [] {
+        std::array<std::string, 256> l;
+        for (int c = 0; c < 256; ++c) l[std::size_t(c)] = std::string(1, static_cast<char>(c));
+        for (int c = 'A'; c <= 'Z'; ++c) l[std::size_t(c)] = std::string(1, static_cast<char>(c + 32));
+        const std::pair<const char*, const char*> grundbuchstaben[] = {
+            {"ÀÁÂÃÄÅàáâãäå", "a"}, {"Çç", "c"},       {"ÈÉÊËèéêë", "e"}, {"ÌÍÎÏìíîï", "i"}, {"Ðð", "d"}, {"Ññ", "n"},
+            {"ÒÓÔÕÖØòóôõöø", "o"}, {"ÙÚÛÜùúûü", "u"}, {"ÝýÿŸ", "y"},     {"Šš", "s"},       {"Žž", "z"}, {"ƒ", "f"},
+            {"Ææ", "ae"},          {"Œœ", "oe"},      {"Þþ", "th"},      {"ß", "ss"},
+        };
+        for (const auto& [zeichen, grund] : grundbuchstaben)
+            for (const char c : Ansi(zeichen)) l[static_cast<unsigned char>(c)] = grund;
+        return l;
+    }();
+    return lesarten;
+}
+
+std::string Lesart(const std::string& ansi) {
+    std::string aus;
+    for (const char c : ansi) aus += Lesarten()[static_cast<unsigned char>(c)];
+    return aus;
+}
+
+// Below Daten itself, as a regular file: a folder named "x.tvr" is none, and a link counts by
+// where it leads.
+bool DateiImOrdner(const fs::path& datei, const fs::path& ordnerEcht) {
+    std::error_code ec;
+    if (!fs::is_regular_file(datei, ec)) return false;
+    const fs::path echt = fs::canonical(datei, ec);
+    return !ec && echt.parent_path() == ordnerEcht;
 }
 
 constexpr std::uintmax_t kHoechsteDateigroesse = 1u << 20;
@@ -522,38 +567,47 @@ bool ErlaubtesZeichen(unsigned char c) {
            c == 220 || c == 228 || c == 246 || c == 252;
 }
 
-bool GueltigerSpielname(const std::string& ansiName) {
-    if (ansiName.empty() || ansiName.size() > 10) return false;
-    return std::all_of(ansiName.begin(), ansiName.end(),
-                       [](char c) { return ErlaubtesZeichen(static_cast<unsigned char>(c)); });
-}
-
 fs::path DatenOrdner(const std::string& programmOrdner) {
     return fs::path(programmOrdner) / "Daten";
 }
 
 fs::path SpielstandPfad(const std::string& programmOrdner, const std::string& ansiName) {
-    std::string name = ansiName;
-    if (name.ends_with(kEndung)) name.resize(name.size() - 4);
-    if (!GueltigerSpielname(name)) return {};
-    return DatenOrdner(programmOrdner) / (Utf8(name) + kEndung);
+    const std::string datei = MitEndung(ansiName);
+    if (!ZeigbarerDateiname(datei)) return {};
+    return DatenOrdner(programmOrdner) / Utf8(datei);
+}
+
+bool SpielstandImOrdner(const std::string& programmOrdner, const fs::path& datei) {
+    std::error_code ec;
+    const fs::path ordner = fs::canonical(DatenOrdner(programmOrdner), ec);
+    return !ec && !datei.empty() && DateiImOrdner(datei, ordner);
 }
 
 std::vector<std::string> SpielstaendeImOrdner(const std::string& programmOrdner, std::size_t hoechstens) {
-    std::vector<std::string> namen;
+    // The reading of each name beside it, so that sorting needs it once.
+    std::vector<std::pair<std::string, std::string>> namen;
     std::error_code ec;
+    const fs::path ordner = fs::canonical(DatenOrdner(programmOrdner), ec);
     fs::directory_iterator it(DatenOrdner(programmOrdner), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string datei = it->path().filename().string();
-        if (!datei.ends_with(kEndung)) continue;
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
-        if (auto name = NameVonDisk(datei.substr(0, datei.size() - 4))) namen.push_back(*name + kEndung);
+        const std::optional<std::string> name = NameVonDisk(it->path().filename().string());
+        if (!name || !EndetAufTvr(*name) || !DateiImOrdner(it->path(), ordner)) continue;
+        namen.emplace_back(Lesart(name->substr(0, name->size() - 4)), *name);
     }
-    // The folder's own order is not fixed; the names' byte order is.
+    // As a player reads the names, the bytes deciding between names that read alike.
     std::sort(namen.begin(), namen.end());
-    if (namen.size() > hoechstens) namen.resize(hoechstens);
-    return namen;
+    std::vector<std::string> liste;
+    for (std::size_t i = 0; i < namen.size() && i < hoechstens; ++i) liste.push_back(std::move(namen[i].second));
+    return liste;
+}
+
+std::string SpielstandZumNamen(const std::string& programmOrdner, const std::string& ansiName) {
+    const std::string datei = MitEndung(ansiName);
+    const std::vector<std::string> alle = SpielstaendeImOrdner(programmOrdner, SIZE_MAX);
+    if (std::find(alle.begin(), alle.end(), datei) != alle.end()) return datei;
+    for (const std::string& g : alle)
+        if (Gross(g) == Gross(datei)) return g;
+    return datei;
 }
 
 bool DateiSicherSchreiben(const fs::path& datei, const std::string& bytes) {

@@ -63,21 +63,34 @@ void SpielstandUebernehmen(const Spielstand& s, frmTalvoran& f);
 
 // ---- the folder Daten -------------------------------------------------------------------------
 
-// The typed name of a saved game: 1 to 10 of A-Z, a-z, 0-9, Ä, Ö, Ü, ä, ö, ü (Windows-1252).
+// The characters the save dialogue takes for a name: A-Z, a-z, 0-9, Ä, Ö, Ü, ä, ö, ü
+// (Windows-1252).
 bool ErlaubtesZeichen(unsigned char c);
-bool GueltigerSpielname(const std::string& ansiName);
 
 // The folder of the saved games below the program's folder.
 std::filesystem::path DatenOrdner(const std::string& programmOrdner);
 
-// The file of a saved game: the name with or without ".tvr". Empty for a name that is not a
-// valid game name, so that nothing can reach a path outside the folder. Names are stored on
-// disk in UTF-8.
+// The file of a saved game: a listed name ("ALT.TVR") as it is, any other name with ".tvr".
+// Empty for a name no listing offers (a character the game cannot show, a separator, "..", a
+// leading "."), so that no name reaches a path outside the folder. Names are stored on disk in
+// UTF-8.
 std::filesystem::path SpielstandPfad(const std::string& programmOrdner, const std::string& ansiName);
 
-// The saved games in the folder, as Windows-1252 names with ".tvr", in byte order of the names,
-// at most `hoechstens`. Files whose names the save dialogue could not have made are left out.
+// The one check before a file is listed or opened: a regular file in Daten itself. A folder named
+// "x.tvr" is none, and a link counts by where it leads.
+bool SpielstandImOrdner(const std::string& programmOrdner, const std::filesystem::path& datei);
+
+// The saved games in the folder: every file that passes that check, whose name ends in ".tvr" in
+// any case and is valid UTF-8 of characters the game can show. Windows-1252 names with their
+// extension, in the order a player reads them (case aside, ä beside a, ß as ss, the bytes
+// deciding between names that read alike), the first `hoechstens` of that order.
 std::vector<std::string> SpielstaendeImOrdner(const std::string& programmOrdner, std::size_t hoechstens);
+
+// The listed game a name of the save dialogue saves over: the file SpielstandPfad makes of the
+// name, or when no game has exactly that name, one whose name differs from it only in case ("Alt"
+// finds ALT.TVR), as names match on the game's home platform. The name as SpielstandPfad makes it
+// when there is none.
+std::string SpielstandZumNamen(const std::string& programmOrdner, const std::string& ansiName);
 
 // Writes the bytes beside the file first and renames them over it: a failed or interrupted save
 // leaves the former file as it was. False when anything failed.

@@ -19,6 +19,7 @@ constexpr int EintraegeInDatei = 400;
 constexpr int HoechstensNeueOrte = 100000;   // redraws of one system's position
 constexpr int HoechstensZiehungen = 100000;  // draws of one quest site or trader start
 constexpr int HauptquartierZiehungen = 1000;
+constexpr double HoechsterRadius = 32767;
 
 // Reads up to 400 entries (16-bit little-endian length, then the text) and stops at the first one
 // that is not complete. False when the file cannot be opened at all.
@@ -146,7 +147,12 @@ void frmTalvoran::STERNE_NEU() {
         const std::string& t = List1[std::size_t(s - 1)];
         std::string name = t.substr(0, 15);
         while (name.size() >= 2 && name.ends_with("  ")) name.pop_back();
-        const Integer radius = Integer(Runden(FeldWert(t.size() > 16 ? t.substr(16, 3) : std::string())));
+        // Bounded before it becomes an Integer: every point of its circle must fit the coordinates.
+        const double wert = std::nearbyint(FeldWert(t.size() > 16 ? t.substr(16, 3) : std::string()));
+        if (!(wert >= -HoechsterRadius && wert <= HoechsterRadius))
+            PlanetenlisteUnbrauchbar(*this, "In der Datei "_a + datei + " liegt der Radius des Sternsystems "_a +
+                                                Trimmen(name) + " außerhalb von -32767 bis 32767."_a);
+        const Integer radius = Integer(wert);
         for (int n = 10 * s + 1; n <= 10 * s + 10; ++n) {
             Sterne(n).Name = name;
             Sterne(n).Orbit = radius;
@@ -175,8 +181,9 @@ void frmTalvoran::STERNE_NEU() {
             stern.Y = Integer(Ganzzahl(radius * std::sin(winkel)));
             bool frei = true;
             for (int k = 1; k < s && frei; ++k) {
-                const int dy = stern.Y - Sterne(10 * k + 1).Y;
-                const int dx = stern.X - Sterne(10 * k + 1).X;
+                // Coordinates far apart square beyond an int.
+                const long long dy = stern.Y - Sterne(10 * k + 1).Y;
+                const long long dx = stern.X - Sterne(10 * k + 1).X;
                 frei = dy * dy + dx * dx >= 7;
             }
             if (frei) break;

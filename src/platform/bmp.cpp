@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -23,22 +24,30 @@ std::optional<Picture> LoadBmp(const std::string& path) {
     if (!f) return std::nullopt;
     unsigned char head[54];
     if (std::fread(head, 1, sizeof head, f.get()) != sizeof head || head[0] != 'B' || head[1] != 'M') return std::nullopt;
-    std::uint32_t offset = Le32(head + 10);
-    auto width = std::int32_t(Le32(head + 18));
-    auto height = std::int32_t(Le32(head + 22));
-    if (Le16(head + 28) != 24 || Le32(head + 30) != 0) return std::nullopt;  // 24-bit, uncompressed only
-    bool topDown = height < 0;
+    // Every size is bounded before anything is computed with it: a header can hold any bits.
+    // The info header of 40 bytes or a later one with the same first fields; 24-bit, one plane,
+    // uncompressed only.
+    const std::uint32_t infoSize = Le32(head + 14);
+    if (infoSize < 40 || infoSize > 1024 || Le16(head + 26) != 1 || Le16(head + 28) != 24 || Le32(head + 30) != 0)
+        return std::nullopt;
+    const std::int64_t width = std::int32_t(Le32(head + 18));
+    std::int64_t height = std::int32_t(Le32(head + 22));
+    const bool topDown = height < 0;
     if (topDown) height = -height;
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return std::nullopt;
-    Picture pic{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
-    std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    // The pixels start after the headers and well inside what a picture of at most 4096 x 4096 needs.
+    const std::uint32_t offset = Le32(head + 10);
+    if (offset < 14 + infoSize || offset > (1u << 20)) return std::nullopt;
+    const int w = int(width), h = int(height);
+    Picture pic{w, h, std::vector<std::uint32_t>(std::size_t(w) * std::size_t(h))};
+    std::size_t stride = (std::size_t(w) * 3 + 3) & ~std::size_t(3);
     std::vector<unsigned char> row(stride);
     if (std::fseek(f.get(), long(offset), SEEK_SET) != 0) return std::nullopt;
-    for (int r = 0; r < height; ++r) {
+    for (int r = 0; r < h; ++r) {
         if (std::fread(row.data(), 1, stride, f.get()) != stride) return std::nullopt;
-        int y = topDown ? r : height - 1 - r;
-        for (int x = 0; x < width; ++x)
-            pic.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+        int y = topDown ? r : h - 1 - r;
+        for (int x = 0; x < w; ++x)
+            pic.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
                 RgbOf(row[std::size_t(x) * 3 + 2], row[std::size_t(x) * 3 + 1], row[std::size_t(x) * 3]);
     }
     return pic;

@@ -520,36 +520,118 @@ TEST(SpielstandDatei, EveryShortenedFileIsRefused) {
 
 // ---- the folder -------------------------------------------------------------------------------
 
-TEST(SpielstandOrdner, ListsOnlyGameNamesInByteOrderAndKeepsPathsInsideDaten) {
-    const std::string ordner = EigenerOrdner("spielstand-liste");
-    const fs::path daten = fs::path(ordner) / "Daten";
-    for (const char* name : {"b.tvr", "A.tvr", "\xC3\x84.tvr", "9.tvr", "Zz.TVR", "notiz.txt", "Mit Blank.tvr",
-                             "x.y.tvr", ".tvr", "Elfzeichen1.tvr", "\xE4.tvr", "A.tvr.tmp", "\xC3\x28.tvr"})
-        DateiAnlegen(daten / name, "x");
-    fs::create_directories(daten / "Ordner.tvr");
-
-    const std::vector<std::string> alle = SpielstaendeImOrdner(ordner, 100);
-    EXPECT_EQ(alle, (std::vector<std::string>{"9.tvr", "A.tvr", "b.tvr", "\xC4.tvr"}));
-    EXPECT_EQ(SpielstaendeImOrdner(ordner, 2), (std::vector<std::string>{"9.tvr", "A.tvr"}));
-    EXPECT_TRUE(SpielstaendeImOrdner(EigenerOrdner("spielstand-ohne-daten"), 100).empty());
-
+TEST(SpielstandOrdner, EveryTvrFileTheGameCanShowIsOfferedAndNothingLeavesDaten) {
+    enum Art { Datei, Ordner, LinkHinaus, LinkHinein, LinkTot };
     struct Fall {
-        std::string name;
+        const char* aufDisk;  // UTF-8
+        Art art;
+        std::vector<std::string> angeboten;  // Windows-1252, in listing order
+    };
+    const Fall faelle[] = {
+        {"Spiel1_alt.tvr", Datei, {"Spiel1_alt.tvr"}},
+        {"ALT.TVR", Datei, {"ALT.TVR"}},
+        {"Mein Spiel.Tvr", Datei, {"Mein Spiel.Tvr"}},
+        {"Äpfel.tvr", Datei, {"Äpfel.tvr"_a}},
+        {"Straße € 2.tvr", Datei, {"Straße € 2.tvr"_a}},
+        {"x.y.tvr", Datei, {"x.y.tvr"}},
+        {"Langer Name mit vielen Zeichen.tvr", Datei, {"Langer Name mit vielen Zeichen.tvr"}},
+        // Not valid UTF-8: a Latin-1 byte, a sequence cut short, an overlong 'A'.
+        {"\xE4.tvr", Datei, {}},
+        {"\xC3\x28.tvr", Datei, {}},
+        {"\xC1\x81.tvr", Datei, {}},
+        // Characters Windows-1252 has not, or cannot print.
+        {"Kočka.tvr", Datei, {}},
+        {"🚀.tvr", Datei, {}},
+        {"a\tb.tvr", Datei, {}},
+        {"\xC2\x81.tvr", Datei, {}},
+        // Not a saved game, hidden, or a separator of another platform.
+        {"notiz.txt", Datei, {}},
+        {"A.tvr.tmp", Datei, {}},
+        {".tvr", Datei, {}},
+        {".versteckt.tvr", Datei, {}},
+        {"a\\b.tvr", Datei, {}},
+        {"x.tvr", Ordner, {}},
+        {"Weg.tvr", LinkHinaus, {}},
+        {"Tot.tvr", LinkTot, {}},
+        // A link to a game beside it is that game once more.
+        {"Kopie.tvr", LinkHinein, {"Echt.tvr", "Kopie.tvr"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.aufDisk);
+        const std::string ordner = EigenerOrdner("spielstand-liste");
+        const fs::path daten = fs::path(ordner) / "Daten";
+        const fs::path eintrag = daten / c.aufDisk;
+        fs::create_directories(daten);
+        switch (c.art) {
+            case Datei:
+                DateiAnlegen(eintrag, "x");
+                break;
+            case Ordner:
+                fs::create_directories(eintrag);
+                break;
+            case LinkHinaus:
+                DateiAnlegen(fs::path(ordner) / "draussen.tvr", "x");
+                fs::create_symlink(fs::path(ordner) / "draussen.tvr", eintrag);
+                break;
+            case LinkHinein:
+                DateiAnlegen(daten / "Echt.tvr", "x");
+                fs::create_symlink("Echt.tvr", eintrag);
+                break;
+            case LinkTot:
+                fs::create_symlink(daten / "fehlt.tvr", eintrag);
+                break;
+        }
+        EXPECT_EQ(SpielstaendeImOrdner(ordner, 100), c.angeboten);
+        // What is not offered is not opened either.
+        if (c.art != Datei && c.art != LinkHinein) {
+            EXPECT_FALSE(SpielstandImOrdner(ordner, eintrag));
+        }
+    }
+    EXPECT_TRUE(SpielstaendeImOrdner(EigenerOrdner("spielstand-ohne-daten"), 100).empty());
+}
+
+TEST(SpielstandOrdner, NamesAreListedAsAPlayerReadsThemAndTheCapComesAfterTheOrder) {
+    const std::string ordner = EigenerOrdner("spielstand-ordnung");
+    // The order of a player, Windows-1252 with the extension.
+    const std::vector<std::string> erwartet = {
+        "10.tvr",      "9.tvr",      "_x.tvr",   "Apfel.tvr", "apfel.tvr", "Äpfel.tvr",  "äpfel.tvr",
+        "eclair.tvr",  "Éclair.tvr", "Ende.tvr", "oel.tvr",   "Öl.tvr",    "Ostern.tvr", "Stra.tvr",
+        "Strasse.tvr", "Straße.tvr", "z.TVR",    "z.tvr",     "Zebra.tvr",
+    };
+    // Written in reverse, so that neither the writing nor the bytes give that order by chance.
+    for (auto n = erwartet.rbegin(); n != erwartet.rend(); ++n) DateiAnlegen(fs::path(ordner) / "Daten" / *n, "x");
+    std::vector<std::string> ansi;
+    for (const std::string& n : erwartet) ansi.push_back(Ansi(n));
+    EXPECT_EQ(SpielstaendeImOrdner(ordner, 100), ansi);
+    EXPECT_EQ(SpielstaendeImOrdner(ordner, 3), (std::vector<std::string>{"10.tvr", "9.tvr", "_x.tvr"}));
+}
+
+TEST(SpielstandOrdner, EveryNameANameOfTheListingCouldBeBecomesAFileInDaten) {
+    const std::string ordner = EigenerOrdner("spielstand-pfad");
+    const fs::path daten = fs::path(ordner) / "Daten";
+    struct Fall {
+        std::string name;   // Windows-1252
         std::string datei;  // below Daten, UTF-8; empty: refused
     };
     const Fall faelle[] = {
         {"Abc", "Abc.tvr"},
         {"Abc.tvr", "Abc.tvr"},
+        {"ALT.TVR", "ALT.TVR"},
+        {"x.y", "x.y.tvr"},
         {"\xE4\xDC", "\xC3\xA4\xC3\x9C.tvr"},
+        {"a b", "a b.tvr"},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK.tvr"},
+        {"\xDF", "\xC3\x9F.tvr"},
         {"../x", ""},
         {"a/b", ""},
+        {"a\\b", ""},
         {"..", ""},
+        {"a..b", ""},
         {"", ""},
         {".tvr", ""},
-        {"ABCDEFGHIJK", ""},
-        {"a b", ""},
         {"/etc/passwd", ""},
-        {"\xDF", ""},
+        {"a\nb", ""},
+        {"\x81", ""},
     };
     for (const Fall& c : faelle) {
         const fs::path p = SpielstandPfad(ordner, c.name);
@@ -675,6 +757,56 @@ TEST(SpielSichern, UpAndDownBrowseTheSavedGamesWithWrapAround) {
     EXPECT_EQ(DatenInhalt(ordner), (std::vector<std::string>{"Abc.tvr", "Abx.tvr"}));
 }
 
+TEST(SpielSichern, ABrowsedOrTypedListedNameSavesOverThatGameAfterTheQuestion) {
+    struct Fall {
+        std::vector<std::string> vorher;  // UTF-8, each holding "alt"
+        const char* tasten;
+        const char* gezeigt;  // the last name shown in the field
+        const char* ersetzt;  // the file that now holds the game; the others keep "alt"
+        bool frage;           // asked "Überschreiben?"
+    };
+    const Fall faelle[] = {
+        // The list cuts names before their first ".", and a name as browsed is that listed file.
+        {{"Spiel1_alt.tvr"}, "key up\nkey enter\nkey enter\n", "Spiel1_alt", "Spiel1_alt.tvr", true},
+        {{"ALT.TVR"}, "key up\nkey enter\nkey enter\n", "ALT", "ALT.TVR", true},
+        {{"Mein Spiel.tvr"}, "key up\nkey enter\nkey enter\n", "Mein Spiel", "Mein Spiel.tvr", true},
+        {{"x.tvr", "x.y.tvr"}, "key up\nkey up\nkey enter\nkey enter\n", "x", "x.y.tvr", true},
+        {{"x.tvr", "x.y.tvr"}, "key up\nkey enter\nkey enter\n", "x", "x.tvr", true},
+        // A typed name finds the listed game of that name in any case.
+        {{"ALT.TVR"}, "text alt\nkey enter\nkey enter\n", "alt", "ALT.TVR", true},
+        {{"Alt.tvr", "ALT.TVR"}, "text Alt\nkey enter\nkey enter\n", "Alt", "Alt.tvr", true},
+        // An edited name is a name of its own.
+        {{"Spiel1_alt.tvr"},
+         "key up\nkey back\nkey back\nkey back\ntext neu\nkey enter\n",
+         "Spiel1_neu",
+         "Spiel1_neu.tvr",
+         false},
+        {{"x.y.tvr"}, "key up\nkey back\ntext z\nkey enter\n", "z", "z.tvr", false},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.tasten);
+        const std::string ordner = EigenerOrdner("spielstand-gelistet");
+        const fs::path daten = fs::path(ordner) / "Daten";
+        for (const std::string& n : c.vorher) DateiAnlegen(daten / n, "alt");
+        TestSpiel t(c.tasten, 1, ordner);
+        ZweiSpielerStand(t.f());
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_SICHERN(); }));
+        EXPECT_EQ(GedrucktBei(t, "15 180 630 FFFFFF ").back(), c.gezeigt);
+        EXPECT_EQ(Gedruckt(t, "15 50 690 FFFFFF Überschreiben?"), c.frage);
+        EXPECT_TRUE(Gedruckt(t, "15 50 660 FFFFFF Spiel erfolgreich gespeichert."));
+        EXPECT_TRUE(DateiInhalt(daten / c.ersetzt) == SpielstandBytes(t.f()));
+        std::vector<std::string> danach = c.vorher;
+        if (std::find(danach.begin(), danach.end(), c.ersetzt) == danach.end()) danach.push_back(c.ersetzt);
+        std::sort(danach.begin(), danach.end());
+        EXPECT_EQ(DatenInhalt(ordner), danach);
+        for (const std::string& n : c.vorher) {
+            if (n != c.ersetzt) {
+                EXPECT_EQ(DateiInhalt(daten / n), "alt") << n;
+            }
+        }
+    }
+}
+
 TEST(SpielSichern, ASaveRequestedWithTheQuitEndsTheProgram) {
     const std::string ordner = EigenerOrdner("spielstand-ende");
     TestSpiel t("text Ende\nkey enter\n", 1, ordner);
@@ -771,6 +903,25 @@ TEST(SpielLaden, AnInitialPicksTheGameAndTheLoadFrameShowsItsYear) {
     EXPECT_EQ(t.f().AktuellerSpieler, 1);
     EXPECT_TRUE(Gedruckt(t, "15 30 50 FFFF00 Jahr    2103"));
     EXPECT_TRUE(Gedruckt(t, "15 30 570 FFFFFF Aktion:              Bargeld:"));
+}
+
+TEST(SpielLaden, EveryListedNameLoadsByThatName) {
+    TestSpiel quelle;
+    ZweiSpielerStand(quelle.f());
+    const std::string bytes = SpielstandBytes(quelle.f());
+    for (const char* name : {"Spiel1_alt.tvr", "ALT.TVR", "Mein Spiel.Tvr", "x.y.tvr", "Äpfel & Birnen.tvr"}) {
+        SCOPED_TRACE(name);
+        const std::string ordner = EigenerOrdner("spielstand-laden-name");
+        DateiAnlegen(fs::path(ordner) / "Daten" / name, bytes);
+        // Beside it a damaged game that sorts after it: the name chosen is the name loaded.
+        DateiAnlegen(fs::path(ordner) / "Daten" / "zzz.tvr", "kaputt");
+        TestSpiel t("key enter\n", 1, ordner);
+        ASSERT_TRUE(t.Ausfuehren([&] { t.f().SPIEL_LADEN(); }));
+        EXPECT_TRUE(Gedruckt(t, std::string("15 250 260 FF0000 ") + name));
+        EXPECT_EQ(t.f().Ergebnis, 1);
+        EXPECT_EQ(t.f().Jahr, 2017);
+        EXPECT_EQ(t.f().SpielerName(2), "Bert");
+    }
 }
 
 TEST(SpielLaden, ADamagedFileIsRefusedAndLeavesOnlyTheReset) {

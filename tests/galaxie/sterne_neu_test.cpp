@@ -295,6 +295,23 @@ TEST(SterneNeu, ShippedListMakesSpacedGalaxiesWithGoodsAndSitesByRadius) {
     }
 }
 
+TEST(SterneNeu, SystemsFarOutAreSpacedWithoutOverflowAndKeepTheirCircle) {
+    // Ten systems on the widest circle a radius field can give that fits the coordinates: two of
+    // them on opposite sides lie 60,000 apart, whose square an int cannot hold.
+    std::vector<std::string> liste = Fuellsysteme(Radien(40, 40, 3));
+    for (int i = 0; i < 10; ++i) liste.push_back(Eintrag("Weit" + std::string(1, char('a' + i)), "3e4"));
+    Galaxie g(ListeSchreiben("weit", liste));
+    g.Erzeugen(50, 11);
+    int weit = 0;
+    for (int s = 1; s <= 50; ++s) {
+        const Stern& st = g.System(s);
+        if (!st.Name.starts_with("Weit")) continue;
+        ++weit;
+        EXPECT_LT(std::abs(std::hypot(st.X, st.Y) - 30000), 1.5) << st.Name;
+    }
+    EXPECT_EQ(weit, 10);
+}
+
 TEST(SterneNeu, NoHeadquartersWhenNoSystemLiesBeyond89) {
     Galaxie g(ListeSchreiben("ohne-hauptquartier", Fuellsysteme(Radien(50, 20, 3, 89))));
     g.Erzeugen(50, 5);
@@ -313,11 +330,14 @@ TEST(SterneNeu, UnusablePlanetListEndsTheProgramWithAMessage) {
     std::vector<std::string> zweiMalNull = fuenfzig;
     zweiMalNull[10] = Eintrag("Null", "  0");
     zweiMalNull[30] = Eintrag("Nichts", "  0");
+    std::vector<std::string> zuWeit = fuenfzig;
+    zuWeit[20] = Eintrag("Fern", "9e9");
     const std::vector<Fall> faelle = {
         {"fehlt", {}, "", "fehlt oder lässt sich nicht lesen"},
         {"zu-kurz", Fuellsysteme(Radien(49, 40, 3)), "", "enthält nur 49 vollständige Einträge; für 50 Sternsysteme"},
         {"abgeschnitten", Fuellsysteme(Radien(49, 40, 3)), std::string("\x13\x00Zzz", 5), "enthält nur 49"},
         {"kein-platz", zweiMalNull, "", "findet das Sternsystem Null keinen freien Platz"},
+        {"zu-weit", zuWeit, "", "liegt der Radius des Sternsystems Fern außerhalb von -32767 bis 32767"},
         {"keine-fundorte", Fuellsysteme(Radien(50, 71, 3)), "", "kein Sternsystem mit einem Radius unter 71"},
         {"keine-haendler", Fuellsysteme(Radien(50, 10, 1, 39)), "",
          "kein Sternsystem mit einem Radius von 40 oder mehr"},
