@@ -3,6 +3,7 @@
 // writing to /dev/null as fast as it can, so that a whole tune is rendered in a second or two.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -23,10 +24,14 @@ void SchnellesGeraet() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
-// The process's peak resident memory in MB since the last reset; the reset makes the peak the
-// present size, so that what ran before does not count.
+// The process's peak resident memory in MB since the last reset. The reset gives the memory that
+// earlier benchmarks freed back to the system and makes the peak the present size, so that what
+// ran before does not count.
 double SpitzeMb(bool zuruecksetzen) {
-    if (zuruecksetzen) std::ofstream("/proc/self/clear_refs") << "5";
+    if (zuruecksetzen) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
     std::ifstream status("/proc/self/status");
     for (std::string zeile; std::getline(status, zeile);)
         if (zeile.rfind("VmHWM:", 0) == 0) return std::atof(zeile.c_str() + 6) / 1024.0;
@@ -54,7 +59,7 @@ BENCHMARK(BM_TuneStarten)->Unit(benchmark::kMicrosecond);
 void BM_TuneStartenBeimProgrammstart(benchmark::State& state) {
     SchnellesGeraet();
     const std::string f = kMusik + "EinleitungTalvoran.mid";
-    double erzeugenMs = 0;
+    double erzeugenMs = 0, ladenMs = 0;  // making the player; until its font is loaded, in the background
     for (auto _ : state) {
         state.PauseTiming();
         const auto t = std::chrono::steady_clock::now();
@@ -63,10 +68,13 @@ void BM_TuneStartenBeimProgrammstart(benchmark::State& state) {
         state.ResumeTiming();
         Starten(*musik, f);
         state.PauseTiming();
+        musik->WaitLoaded();
+        ladenMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
         musik.reset();
         state.ResumeTiming();
     }
     state.counters["make_player_ms"] = erzeugenMs / double(state.iterations());
+    state.counters["font_loaded_ms"] = ladenMs / double(state.iterations());
 }
 BENCHMARK(BM_TuneStartenBeimProgrammstart)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
