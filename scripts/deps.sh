@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing for the given purpose: "play" or "test".
 set -euo pipefail
 purpose=${1:-play}
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev
           fonts-liberation fluid-soundfont-gm)
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick)

@@ -1,4 +1,5 @@
-// MIDI playback through SDL_mixer; the end of a tune comes back as an SDL user event.
+// MIDI playback through FluidSynth on an SDL audio device; the end of a tune comes back as an SDL
+// user event.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +8,14 @@
 #include <string>
 
 #include "platform/platform.h"
-
-struct _Mix_Music;  // SDL_mixer's Mix_Music, kept out of the game's headers
+#include "platform/synthesizer.h"
 
 namespace plat {
 
 class SdlMusic : public Music {
 public:
-    // endEventCode: the code of the SDL user event posted when a tune played to its end.
+    // Opens the audio device and starts loading the sound font in the background. endEventCode:
+    // the code of the SDL user event posted when a tune played to its end.
     explicit SdlMusic(std::uint32_t endEventCode);
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
@@ -23,19 +24,20 @@ public:
     bool Open(const std::string& path) override;
     bool Play(const std::string& path, bool notify) override;
     void Close(const std::string& path) override;
-    // Opens the audio device on first use; false without one, and then every call does nothing.
-    bool Available() const override;
+    // False without an audio device, and then every call does nothing.
+    bool Available() const override { return device_ != 0; }
+
+    // Waits until the sound font is loaded; false when there is none (the tunes are not heard).
+    bool WaitLoaded() { return synth_ && synth_->WaitLoaded(); }
 
 private:
-    struct FreeMusic {
-        void operator()(_Mix_Music* m) const;
-    };
-    bool OpenDevice() const;
+    // The device's thread asks for the next frames here.
+    static void Fill(void* self, std::uint8_t* stream, int len);
 
     std::uint32_t endEventCode_;
-    mutable bool tried_ = false;
-    mutable bool available_ = false;
-    std::map<std::string, std::unique_ptr<_Mix_Music, FreeMusic>> open_;  // by path
+    std::uint32_t device_ = 0;  // SDL's audio device, 0 when none could be opened
+    std::unique_ptr<Synthesizer> synth_;
+    std::map<std::string, Synthesizer::Tune> open_;  // by path
     std::string playing_;
 };
 

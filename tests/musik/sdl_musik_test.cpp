@@ -1,4 +1,4 @@
-// The SDL_mixer player heard through SDL's disk audio driver, which writes every mixed sample to a
+// The music player heard through SDL's disk audio driver, which writes every mixed sample to a
 // file: a tune is audible, its end comes back as the user event, and endless mode plays it again
 // through the music module. The driver is run about four times faster than real time.
 #include <SDL.h>
@@ -122,6 +122,42 @@ TEST(SdlMusik, ATunePlayedToItsEndIsHeardAndItsEndArrivesOnceAsTheUserEvent) {
     // The first play and the stopped second one.
     EXPECT_EQ(Klangabschnitte(Samples(datei)), 2);
     fs::remove(datei);
+    fs::remove(f);
+}
+
+TEST(SdlMusik, OnlyStandardMidiFilesAreOpened) {
+    const std::string f = KurzeMelodie("nur-midi");
+    const fs::path text = Temporaer("kein-midi.mid");
+    std::ofstream(text) << "MTrk, aber keine Musik\n";
+    {
+        plat::SdlMusic musik(kEndCode);  // the test binary's dummy device
+        ASSERT_TRUE(musik.Available());
+        EXPECT_FALSE(musik.Open(text.string()));
+        EXPECT_FALSE(musik.Open(Temporaer("fehlt.mid").string()));
+        EXPECT_FALSE(musik.Play(text.string(), true));
+        EXPECT_TRUE(musik.Open(f));
+    }
+    fs::remove(text);
+    fs::remove(f);
+}
+
+TEST(SdlMusik, WithoutAnAudioDeviceNothingIsOpenedOrPlayed) {
+    const std::string f = KurzeMelodie("ohne-geraet");
+    const char* vorher = std::getenv("SDL_AUDIODRIVER");
+    const std::string treiber = vorher ? vorher : "";
+    setenv("SDL_AUDIODRIVER", "kein-solches-geraet", 1);
+    {
+        plat::SdlMusic musik(kEndCode);
+        EXPECT_FALSE(musik.Available());
+        EXPECT_FALSE(musik.Open(f));
+        EXPECT_FALSE(musik.Play(f, true));
+        musik.Close(f);
+        EXPECT_FALSE(musik.WaitLoaded()) << "no font is loaded for nothing";
+    }
+    if (vorher)
+        setenv("SDL_AUDIODRIVER", treiber.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     fs::remove(f);
 }
 
