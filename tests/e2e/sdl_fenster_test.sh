@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: its caption and size, the intro ended by a key typed
 # with xdotool, and the window's pixels equal to the headless surface after the same script.
-# Also prints the CPU time the game uses while it waits for a key, and its peak memory.
+# Also bounds the CPU time the game uses while it waits for a key, and its peak memory.
 set -euo pipefail
 game=$1 headless=$2 vergleich=$3 script=$4 mask=${5:-}
+
+# Waiting for a key blocks in SDL's event wait: a busy wait takes a whole core, a quiet one next
+# to nothing even on a machine other builds share.
+max_cpu_percent=5
+# The whole game, a tune playing included.
+max_memory_mb=100
 
 if [ -z "${DISPLAY:-}" ] || [ "${TALVORAN_E2E_INNER:-}" != 1 ]; then
   export TALVORAN_E2E_INNER=1
@@ -49,11 +55,17 @@ sleep 1.5
 
 xwd -id "$wid" -silent | convert xwd:- "bmp3:$work/fenster.bmp"
 
-# Waiting for a key should cost next to nothing.
+# What the game costs while it waits for a key, and the most memory it has held.
 hz=$(getconf CLK_TCK)
 t0=$(awk '{print $14+$15}' "/proc/$pid/stat"); sleep 5; t1=$(awk '{print $14+$15}' "/proc/$pid/stat")
-echo "cpu while waiting: $(awk "BEGIN{printf \"%.4f\", ($t1-$t0)/$hz/5}") s per s"
-echo "peak resident memory: $(sed -n 's/VmHWM:\s*//p' "/proc/$pid/status")"
+cpu=$(awk "BEGIN{printf \"%.2f\", 100*($t1-$t0)/$hz/5}")
+peak_kb=$(sed -n 's/VmHWM:\s*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+zu_viel=0
+echo "cpu while waiting: $cpu % of one core (at most $max_cpu_percent %)"
+awk "BEGIN{exit !($cpu < $max_cpu_percent)}" || { echo "the game works while it waits for a key"; zu_viel=1; }
+echo "peak resident memory: $peak_kb kB (at most $max_memory_mb MB)"
+[ "$peak_kb" -le $((max_memory_mb * 1024)) ] || { echo "the game holds too much memory"; zu_viel=1; }
 
 "$headless" --dir "$dir" --script "$script" --shot "$work/kopflos.bmp" > /dev/null 2>&1 || true
 "$vergleich" "$work/fenster.bmp" "$work/kopflos.bmp" $mask
+exit $zu_viel

@@ -54,17 +54,27 @@ TEST(Intro, AKeyDuringTheTickerEndsItAfterTheCurrentStep) {
     EXPECT_EQ(t.fenster->Log().back(), "15 300 230 FF0000   ja");
 }
 
+// The pixels of the strip right of the story box, at the ship's height, that differ from the
+// ship's last copy at x over a black window.
+int AbweichungenVomSchiff(TestSpiel& t, int x) {
+    const plat::Picture& schiff = *t.f().ImageList1.Bild("Piraten");
+    int n = 0;
+    for (int y = 0; y < schiff.height; ++y)
+        for (int px = 901; px < 1024; ++px) {
+            const bool aufDemSchiff = px >= x && px < x + schiff.width;
+            n += t.flaeche().PixelAt(px, 80 + y) != (aufDemSchiff ? schiff.At(px - x, y) : 0u);
+        }
+    return n;
+}
+
 TEST(Intro, ThePirateShipSlidesOnePixelEvery50Ms) {
     TestSpiel t("at 2800 key space\n");  // ends after the first step
     ASSERT_EQ(t.Laufen().exitCode, 0);
     // After step 1 the ship's last copy stands at x 1028 - 3 = 1025: outside the window.
+    EXPECT_EQ(AbweichungenVomSchiff(t, 1025), 0);
     TestSpiel u("at 3100 key space\n");  // ends after step 3: last copy at 1028 - 9 = 1019
     ASSERT_EQ(u.Laufen().exitCode, 0);
-    const plat::Picture& schiff = *u.f().ImageList1.Bild("Piraten");
-    int gleich = 0;
-    for (int y = 0; y < 68; ++y)
-        for (int x = 0; x < 5; ++x) gleich += u.flaeche().PixelAt(1019 + x, 80 + y) == schiff.At(x, y);
-    EXPECT_EQ(gleich, 5 * 68);
+    EXPECT_EQ(AbweichungenVomSchiff(u, 1019), 0);
 }
 
 TEST(Intro, TheMovingShipLeavesNoTrail) {

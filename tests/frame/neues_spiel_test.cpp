@@ -139,6 +139,9 @@ TEST(NeuesSpiel, ScriptedThreePlayerGame) {
     EXPECT_EQ(f.SpielerName(3), "Carla-Mari");
     EXPECT_EQ(f.SpielerName(7), "Piraten");
 
+    // Every player saves for the cheapest of the first five inventions.
+    Long billigste = f.ErfindungKosten(1);
+    for (int n = 2; n <= 5; ++n) billigste = std::min(billigste, f.ErfindungKosten(n));
     for (int p = 1; p <= 3; ++p) {
         EXPECT_EQ(f.Geld(p), 2500) << p;
         EXPECT_EQ(f.Rang(p), 1) << p;
@@ -149,7 +152,7 @@ TEST(NeuesSpiel, ScriptedThreePlayerGame) {
         EXPECT_EQ(s.Restdauer, 0) << p;
         EXPECT_EQ(s.ZielStern, SolIII) << p;
         for (int k = 1; k <= 7; ++k) EXPECT_EQ(f.Werftliste(k, p), 0) << p;
-        EXPECT_EQ(f.ForschungRest(p), f.ForschungRest(1));
+        EXPECT_EQ(f.ForschungRest(p), billigste) << p;
     }
     EXPECT_EQ(f.Geld(4), 0);
     EXPECT_EQ(f.ForschungRest(4), 0);

@@ -1,7 +1,7 @@
 // libFuzzer target for the saved-game reader: any bytes are refused or read into a state that the
-// writer turns back into exactly the bytes that were read. A real save from the game's Daten folder
-// is the best start of a corpus:
-//   mkdir korpus && cp build/bin/Daten/*.tvr korpus/ && build/bin/spielstand_fuzz -max_len=400000 korpus
+// writer turns back into exactly the bytes that were read. The tests run it for a fixed number of
+// inputs from the real save in korpus/; to fuzz for longer, with new finds kept apart:
+//   mkdir neu && build-fuzz/bin/spielstand_fuzz -max_len=400000 neu tests/fuzz/korpus
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

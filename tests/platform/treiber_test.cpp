@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/surface.h"
 #include "platform/timers.h"
+#include "support/spiel.h"
 
 namespace {
 
@@ -20,12 +20,15 @@ struct Lauf {
     std::string log;
 };
 
-// A folder of this run's own: several builds may run their tests at once.
-fs::path Ordner() { return fs::path(::testing::TempDir()) / ("treiber-" + std::to_string(getpid())); }
+// A folder of this run's own, gone when the test program ends: several builds may run their tests
+// at once.
+const fs::path& Ordner() {
+    static const fs::path dir = talvoran::test::EigenerOrdner("treiber");
+    return dir;
+}
 
 Lauf Treiber(const std::string& script, const std::string& extra = "") {
-    fs::path dir = Ordner();
-    fs::create_directories(dir);
+    const fs::path& dir = Ordner();
     std::ofstream(dir / "s.txt") << script;
     std::string cmd = std::string(TALVORAN_PROGRAM_DIR) + "/talvoran-headless --dir " + TALVORAN_PROGRAM_DIR +
                       " --script " + (dir / "s.txt").string() + " --seed 5 --shot " + (dir / "s.bmp").string() +
