@@ -64,7 +64,8 @@ void frmTalvoran::tmrStart_Timer() {
 
     // 7., 8.
     Mci.MCI_Stop();
-    BuchstabenKuerzel(1) = "*";
+    // One character, not a literal: GCC 12 at -O3 takes the literal's copy for an overlapping one.
+    BuchstabenKuerzel(1).assign(1, '*');
 
     // 9. The start question; the intro stays on screen.
     TEXT_AUSGABE("Neues Spiel?", 15, 120, 230, Rot);
