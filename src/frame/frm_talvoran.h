@@ -324,9 +324,10 @@ public:
     void Timer(plat::TimerId id) override;
     bool CloseQuery() override;
     void MediaNotify(int message, int wParam) override;
-    // A posted key or a pick that a waiting screen has yet to take.
+    // A posted key or a pick that a waiting screen has yet to take. A ship picked in the action
+    // menu waits for the ship orders, which take it in their first pass.
     bool InputPending() const override {
-        return TasteGedrueckt != 0 || KlickTreffer != 0 ||
+        return TasteGedrueckt != 0 || KlickTreffer != 0 || KlickSchiff > 0 ||
                (BildschirmName == "STERNLIST" && (KlickKarte != -1 || KlickStern >= 1));
     }
 
