@@ -304,6 +304,9 @@ public:
     }
     // Ends the program at once; callers stop the music first.
     [[noreturn]] void PROGRAMM_BEENDEN();
+    // Ends the program at once after an error the player has been told of: a failed run, with
+    // the reason on standard error.
+    [[noreturn]] void PROGRAMM_ABBRECHEN(const std::string& Grund);
 
     // One fresh uniform draw in [0, 1).
     Single Rnd() { return Zufallsgenerator.Rnd(); }

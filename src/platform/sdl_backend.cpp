@@ -1,14 +1,20 @@
 // The real window: SDL2 video and events, presenting the retained surface when it changed.
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/sdl_music.h"
 #include "platform/sdl_tasten.h"
+#include "platform/surface_box.h"
 #include "platform/timers.h"
 
 namespace plat {
@@ -16,6 +22,24 @@ namespace plat {
 namespace {
 
 constexpr Uint32 kMediaEventCode = 953;
+// The longest stretch the window sleeps or waits without looking for a signal.
+constexpr int kSignalCheckMs = 50;
+
+// SIGINT and SIGTERM end the program; the handler only notes which came, the window acts on it
+// at its next look (any thread may take the signal, hence an atomic).
+std::atomic<int> gSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void NoteSignal(int number) { gSignal.store(number); }
+
+void CatchEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a wait that is cut short looks at the flag sooner
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 std::string ExecutableDir() {
     char* base = SDL_GetBasePath();
@@ -41,6 +65,10 @@ public:
     bool Init(std::string& error) {
         // The surface is drawn in software; a GL-backed window framebuffer would only cost memory.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL would turn the signals into the close button, whose question a player may never
+        // see; they end the program instead.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        CatchEndSignals();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
             return false;
@@ -62,6 +90,7 @@ public:
     }
 
     void ProcessEvents() override {
+        EndOnSignal();
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
         keyDownWaiting_ = false;
@@ -77,13 +106,19 @@ public:
             if (slot > NowMs() && slot < until) SDL_Delay(Uint32(slot - NowMs()));
             Present(false);
         }
-        if (until > NowMs()) SDL_Delay(Uint32(until - NowMs()));
+        // A fixed pause lets no event through, but a signal ends it.
+        for (std::uint64_t now = NowMs(); now < until; now = NowMs()) {
+            EndOnSignal();
+            SDL_Delay(Uint32(std::min<std::uint64_t>(until - now, kSignalCheckMs)));
+        }
+        EndOnSignal();
     }
 
     void WaitPoll() override {
-        // Sleep until something can happen: an event, a timer, or the next moment to present.
+        // Sleep until something can happen: an event, a timer, the next moment to present, or
+        // the next look for a signal.
         std::uint64_t now = NowMs();
-        std::uint64_t wake = now + 250;
+        std::uint64_t wake = now + kSignalCheckMs;
         if (auto t = timers_.NextDue()) wake = std::min(wake, std::max(*t, now + 1));
         if (surface_.IsDirty()) wake = std::min(wake, std::max(lastPresent_ + refreshMs_, now + 1));
         wake = std::max(wake, now + 5);
@@ -95,7 +130,42 @@ public:
     void SetTimer(TimerId id, int periodMs, bool enabled) override { timers_.Set(id, periodMs, enabled, NowMs()); }
     bool TimerEnabled(TimerId id) const override { return timers_.Enabled(id); }
 
+    // The box is drawn in the window itself, so that it is seen on every desktop, also on a bare X
+    // server that has no message system for SDL's boxes. Only without the font it is SDL's.
     BoxAnswer MessageBox(BoxKind kind, const std::string& title, const std::string& text) override {
+        if (!surface_.HasFont()) return SystemBox(kind, title, text);
+        std::optional<BoxAnswer> answer;
+        {
+            SurfaceBox box(surface_, kind, title, text);
+            Present(false);
+            // Keys and clicks belong to the box. The game's timers wait: a tick that falls due
+            // meanwhile comes once after the box, as after a fixed pause. The end of a tune is
+            // kept for the game; a second close request is not asked while the box asks.
+            std::vector<SDL_Event> kept;
+            while (!answer) {
+                EndOnSignal();
+                SDL_Event e;
+                if (!SDL_WaitEventTimeout(&e, kSignalCheckMs)) continue;
+                if (e.type == SDL_KEYDOWN) {
+                    answer = box.Key(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
+                } else if (e.type == SDL_MOUSEBUTTONUP) {
+                    answer = box.Click(e.button.x, e.button.y);
+                } else if (e.type == SDL_WINDOWEVENT) {
+                    if (IsExposure(e)) Present(true);
+                } else if (e.type == SDL_USEREVENT) {
+                    kept.push_back(e);
+                }
+            }
+            // The character of the answering key is the box's too.
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_TEXTEDITING, SDL_TEXTINPUT);
+            for (SDL_Event& e : kept) SDL_PushEvent(&e);
+        }
+        Present(false);
+        return *answer;
+    }
+
+    BoxAnswer SystemBox(BoxKind kind, const std::string& title, const std::string& text) {
         PresentIfDue();
         std::string t = AnsiToUtf8(title), m = AnsiToUtf8(text);
         SDL_MessageBoxButtonData yesNo[] = {
@@ -175,15 +245,24 @@ private:
                 if (sink_ && !sink_->CloseQuery()) throw ProgramEnd{0};
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    Present(true);
+                if (IsExposure(e)) Present(true);
                 break;
             default:
                 if (e.type == SDL_USEREVENT && e.user.code == int(kMediaEventCode) && sink_)
                     sink_->MediaNotify(int(kMediaEventCode), 1);
                 break;
         }
+    }
+
+    static bool IsExposure(const SDL_Event& e) {
+        return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+               e.window.event == SDL_WINDOWEVENT_SHOWN;
+    }
+
+    // A signal ends the program as the close button's "no" does: nothing is saved, and the tune
+    // stops when the window goes. The exit status is the shell's for a signal.
+    static void EndOnSignal() {
+        if (int number = gSignal.load()) throw ProgramEnd{128 + number};
     }
 
     void FireTimers() {
@@ -229,6 +308,7 @@ std::unique_ptr<Platform> CreateSdlPlatform(const SdlOptions& options) {
     auto p = std::make_unique<SdlPlatform>(options);
     std::string error;
     if (!p->Init(error)) {
+        std::cerr << "Talvoran: Das Fenster kann nicht geöffnet werden: " << error << std::endl;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Talvoran", ("Das Fenster kann nicht geöffnet werden: " + error).c_str(), nullptr);
         return nullptr;
     }
