@@ -5,7 +5,7 @@ purpose=${1:-play}
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           fonts-liberation fluid-soundfont-gm)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick)
 fi
 missing=()
 for p in "${packages[@]}"; do

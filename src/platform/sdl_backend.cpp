@@ -23,7 +23,7 @@ namespace {
 
 constexpr Uint32 kMediaEventCode = 953;
 // The longest stretch the window sleeps or waits without looking for a signal.
-constexpr int kSignalCheckMs = 50;
+constexpr int kSignalCheckMs = 100;
 
 // SIGINT and SIGTERM end the program; the handler only notes which came, the window acts on it
 // at its next look (any thread may take the signal, hence an atomic).
@@ -71,6 +71,14 @@ public:
         CatchEndSignals();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
+            return false;
+        }
+        // Without a display SDL falls back to a driver that shows nothing: a game no one sees
+        // and no key reaches. Only a driver asked for by name may do that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && driver &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            error = "keine Anzeige gefunden (DISPLAY ist nicht gesetzt)";
             return false;
         }
         window_ = SDL_CreateWindow("Talvoran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::kWidth,
@@ -165,6 +173,29 @@ public:
         return *answer;
     }
 
+    void SetCaption(const std::string& caption) override {
+        caption_ = caption;
+        SDL_SetWindowTitle(window_, AnsiToUtf8(caption).c_str());
+    }
+    std::string Caption() const override { return caption_; }
+    std::uintptr_t WindowHandle() const override { return reinterpret_cast<std::uintptr_t>(window_); }
+    std::uint64_t NowMs() const override {
+        return std::uint64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+    }
+    std::uint32_t ClockSeed() const override {
+        return std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    std::string ProgramDir() const override { return programDir_; }
+    std::string ProgramFileName() const override { return "Talvoran"; }
+    Music& Audio() override { return *music_; }
+
+    void Run() override {
+        for (;;) WaitPoll();
+    }
+
+private:
+    // SDL's own box, where the window cannot draw one.
     BoxAnswer SystemBox(BoxKind kind, const std::string& title, const std::string& text) {
         PresentIfDue();
         std::string t = AnsiToUtf8(title), m = AnsiToUtf8(text);
@@ -188,28 +219,6 @@ public:
         return BoxAnswer::Ok;
     }
 
-    void SetCaption(const std::string& caption) override {
-        caption_ = caption;
-        SDL_SetWindowTitle(window_, AnsiToUtf8(caption).c_str());
-    }
-    std::string Caption() const override { return caption_; }
-    std::uintptr_t WindowHandle() const override { return reinterpret_cast<std::uintptr_t>(window_); }
-    std::uint64_t NowMs() const override {
-        return std::uint64_t(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
-    }
-    std::uint32_t ClockSeed() const override {
-        return std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count());
-    }
-    std::string ProgramDir() const override { return programDir_; }
-    std::string ProgramFileName() const override { return "Talvoran"; }
-    Music& Audio() override { return *music_; }
-
-    void Run() override {
-        for (;;) WaitPoll();
-    }
-
-private:
     void SetIcon() {
         auto icon = LoadBmp(programDir_ + "Bilder/Icon32.bmp");
         if (!icon) return;

@@ -1,5 +1,6 @@
 // An error that ends the program is told in a box, on standard error, and by a failed exit status:
-// the planet list missing or unusable, as the headless driver shows it.
+// the planet list missing or unusable, as the headless driver shows it, and a window that cannot
+// open.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -68,6 +69,17 @@ TEST(Programmabbruch, AnUnusablePlanetListEndsTheRunWithItsReasonAndStatusOne) {
         EXPECT_NE(text.find(f.grund), std::string::npos) << f.was << ": " << text;
         EXPECT_TRUE(text.ends_with("\n\nDas Programm wird beendet.\" ")) << f.was << ": " << text;
     }
+}
+
+TEST(Programmabbruch, AWindowThatCannotOpenIsToldOnStandardErrorWithStatusOne) {
+    const fs::path dir = EigenerOrdner("ohne-fenster");
+    const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 20 " +
+                               std::string(TALVORAN_PROGRAM_DIR) + "/talvoran 2> " + (dir / "e.txt").string();
+    const int status = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(Lesen(dir / "e.txt").find("Talvoran: Das Fenster kann nicht geöffnet werden: "), std::string::npos)
+        << Lesen(dir / "e.txt");
 }
 
 }  // namespace
