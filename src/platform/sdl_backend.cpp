@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,14 +33,28 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void NoteSignal(int number) { gSignal.store(number); }
 
-void CatchEndSignals() {
-    struct sigaction action {};
-    action.sa_handler = NoteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a wait that is cut short looks at the flag sooner
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
+// Catches the two signals while it lives; the handlers before it come back afterwards.
+class EndSignals {
+public:
+    EndSignals() {
+        gSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = NoteSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;  // no restart: a wait that is cut short looks at the flag sooner
+        sigaction(SIGINT, &action, &before_[0]);
+        sigaction(SIGTERM, &action, &before_[1]);
+    }
+    ~EndSignals() {
+        sigaction(SIGINT, &before_[0], nullptr);
+        sigaction(SIGTERM, &before_[1], nullptr);
+    }
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
+
+private:
+    struct sigaction before_[2] {};
+};
 
 std::string ExecutableDir() {
     char* base = SDL_GetBasePath();
@@ -60,6 +75,7 @@ public:
         music_.reset();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
+        signals_.reset();
     }
 
     bool Init(std::string& error) {
@@ -68,7 +84,7 @@ public:
         // SDL would turn the signals into the close button, whose question a player may never
         // see; they end the program instead.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        CatchEndSignals();
+        signals_ = std::make_unique<EndSignals>();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
             return false;
@@ -309,6 +325,7 @@ private:
     Timers timers_;
     bool keyDownWaiting_ = false;  // a key went down and its character may follow
     std::unique_ptr<SdlMusic> music_;
+    std::unique_ptr<EndSignals> signals_;
 };
 
 }  // namespace
