@@ -5,8 +5,8 @@ purpose=${1:-play}
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev
           fonts-liberation fluid-soundfont-gm)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xkb-utils imagemagick
-             clang-14 libclang-rt-14-dev)  # clang's libFuzzer and sanitizer runtimes, for the fuzz target
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-apps x11-xkb-utils
+             imagemagick clang-14 libclang-rt-14-dev)  # clang's libFuzzer and sanitizer runtimes, for the fuzz target
 fi
 missing=()
 for p in "${packages[@]}"; do

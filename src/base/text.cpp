@@ -10,7 +10,10 @@ std::string Ansi(std::string_view utf8) { return plat::Utf8ToAnsi(std::string(ut
 std::string Utf8(const std::string& ansi) { return plat::AnsiToUtf8(ansi); }
 
 std::string ZahlMitVorzeichenstelle(long long wert) {
-    return wert < 0 ? std::to_string(wert) : " " + std::to_string(wert);
+    // Built by appending: GCC 12 at -O3 takes " " + to_string for an overlapping copy.
+    std::string text(wert < 0 ? 0 : 1, ' ');
+    text += std::to_string(wert);
+    return text;
 }
 
 std::string ZahlText(long long wert) { return std::to_string(wert); }

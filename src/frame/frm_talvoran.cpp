@@ -36,6 +36,8 @@ void frmTalvoran::AUF_TASTE_WARTEN() {
 
 void frmTalvoran::PROGRAMM_BEENDEN() { throw plat::ProgramEnd{0}; }
 
+void frmTalvoran::PROGRAMM_ABBRECHEN(const std::string& Grund) { throw plat::ProgramEnd{1, Utf8(Grund)}; }
+
 std::string frmTalvoran::PlanetenName(long stern) const {
     if (!Sterne.Gueltig(stern)) return {};
     return Sterne(stern).Name + RoemischeZahl(stern % 10 < 0 ? -(stern % 10) : stern % 10);

@@ -304,6 +304,9 @@ public:
     }
     // Ends the program at once; callers stop the music first.
     [[noreturn]] void PROGRAMM_BEENDEN();
+    // Ends the program at once after an error the player has been told of: a failed run, with
+    // the reason on standard error.
+    [[noreturn]] void PROGRAMM_ABBRECHEN(const std::string& Grund);
 
     // One fresh uniform draw in [0, 1).
     Single Rnd() { return Zufallsgenerator.Rnd(); }
@@ -324,9 +327,10 @@ public:
     void Timer(plat::TimerId id) override;
     bool CloseQuery() override;
     void MediaNotify(int message, int wParam) override;
-    // A posted key or a pick that a waiting screen has yet to take.
+    // A posted key or a pick that a waiting screen has yet to take. A ship picked in the action
+    // menu waits for the ship orders, which take it in their first pass.
     bool InputPending() const override {
-        return TasteGedrueckt != 0 || KlickTreffer != 0 ||
+        return TasteGedrueckt != 0 || KlickTreffer != 0 || KlickSchiff > 0 ||
                (BildschirmName == "STERNLIST" && (KlickKarte != -1 || KlickStern >= 1));
     }
 

@@ -64,7 +64,8 @@ void frmTalvoran::tmrStart_Timer() {
 
     // The intro is over: its tune ends, and every selection from now on picks by initial.
     Mci.MCI_Stop();
-    BuchstabenKuerzel(1) = "*";
+    // One character, not a literal: GCC 12 at -O3 takes the literal's copy for an overlapping one.
+    BuchstabenKuerzel(1).assign(1, '*');
 
     // The start question; the intro stays on screen.
     TEXT_AUSGABE("Neues Spiel?", 15, 120, 230, Rot);

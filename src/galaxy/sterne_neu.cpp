@@ -119,7 +119,7 @@ Integer WareFuer(int radius, Single r) {
 [[noreturn]] void PlanetenlisteUnbrauchbar(frmTalvoran& f, const std::string& problem) {
     f.Fenster.MessageBox(plat::BoxKind::Error, "Talvoran", problem + "\n\nDas Programm wird beendet."_a);
     f.Mci.MCI_Stop();
-    f.PROGRAMM_BEENDEN();
+    f.PROGRAMM_ABBRECHEN(problem);
 }
 
 }  // namespace

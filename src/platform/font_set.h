@@ -24,6 +24,7 @@ public:
     FontSet();
     ~FontSet();
     bool Open(const std::string& path);
+    bool IsOpen() const { return !path_.empty(); }
     int Width(int points, const std::string& ansi);
     int Height(int points);
     const Glyph& GlyphOf(int points, unsigned char ansiChar);

@@ -35,9 +35,11 @@ public:
     virtual bool InputPending() const = 0;
 };
 
-// Thrown to end the program at once; unwinds to main.
+// Thrown to end the program at once; unwinds to main. An end after an error has a non-zero
+// exit code and says why (UTF-8), for standard error.
 struct ProgramEnd {
     int exitCode = 0;
+    std::string reason{};
 };
 
 // Playback of one MIDI file at a time. Results are reported but the game may ignore them.

@@ -1,14 +1,21 @@
 // The real window: SDL2 video and events, presenting the retained surface when it changed.
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/sdl_music.h"
 #include "platform/sdl_tasten.h"
+#include "platform/surface_box.h"
 #include "platform/timers.h"
 
 namespace plat {
@@ -16,6 +23,38 @@ namespace plat {
 namespace {
 
 constexpr Uint32 kMediaEventCode = 953;
+// The longest stretch the window sleeps or waits without looking for a signal.
+constexpr int kSignalCheckMs = 100;
+
+// SIGINT and SIGTERM end the program; the handler only notes which came, the window acts on it
+// at its next look (any thread may take the signal, hence an atomic).
+std::atomic<int> gSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void NoteSignal(int number) { gSignal.store(number); }
+
+// Catches the two signals while it lives; the handlers before it come back afterwards.
+class EndSignals {
+public:
+    EndSignals() {
+        gSignal.store(0);
+        struct sigaction action {};
+        action.sa_handler = NoteSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;  // no restart: a wait that is cut short looks at the flag sooner
+        sigaction(SIGINT, &action, &before_[0]);
+        sigaction(SIGTERM, &action, &before_[1]);
+    }
+    ~EndSignals() {
+        sigaction(SIGINT, &before_[0], nullptr);
+        sigaction(SIGTERM, &before_[1], nullptr);
+    }
+    EndSignals(const EndSignals&) = delete;
+    EndSignals& operator=(const EndSignals&) = delete;
+
+private:
+    struct sigaction before_[2] {};
+};
 
 std::string ExecutableDir() {
     char* base = SDL_GetBasePath();
@@ -36,13 +75,26 @@ public:
         music_.reset();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
+        signals_.reset();
     }
 
     bool Init(std::string& error) {
         // The surface is drawn in software; a GL-backed window framebuffer would only cost memory.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL would turn the signals into the close button, whose question a player may never
+        // see; they end the program instead.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        signals_ = std::make_unique<EndSignals>();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
+            return false;
+        }
+        // Without a display SDL falls back to a driver that shows nothing: a game no one sees
+        // and no key reaches. Only a driver asked for by name may do that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && driver &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+            error = "keine Anzeige gefunden (DISPLAY ist nicht gesetzt)";
             return false;
         }
         window_ = SDL_CreateWindow("Talvoran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::kWidth,
@@ -62,6 +114,7 @@ public:
     }
 
     void ProcessEvents() override {
+        EndOnSignal();
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
         keyDownWaiting_ = false;
@@ -77,13 +130,19 @@ public:
             if (slot > NowMs() && slot < until) SDL_Delay(Uint32(slot - NowMs()));
             Present(false);
         }
-        if (until > NowMs()) SDL_Delay(Uint32(until - NowMs()));
+        // A fixed pause lets no event through, but a signal ends it.
+        for (std::uint64_t now = NowMs(); now < until; now = NowMs()) {
+            EndOnSignal();
+            SDL_Delay(Uint32(std::min<std::uint64_t>(until - now, kSignalCheckMs)));
+        }
+        EndOnSignal();
     }
 
     void WaitPoll() override {
-        // Sleep until something can happen: an event, a timer, or the next moment to present.
+        // Sleep until something can happen: an event, a timer, the next moment to present, or
+        // the next look for a signal.
         std::uint64_t now = NowMs();
-        std::uint64_t wake = now + 250;
+        std::uint64_t wake = now + kSignalCheckMs;
         if (auto t = timers_.NextDue()) wake = std::min(wake, std::max(*t, now + 1));
         if (surface_.IsDirty()) wake = std::min(wake, std::max(lastPresent_ + refreshMs_, now + 1));
         wake = std::max(wake, now + 5);
@@ -95,27 +154,39 @@ public:
     void SetTimer(TimerId id, int periodMs, bool enabled) override { timers_.Set(id, periodMs, enabled, NowMs()); }
     bool TimerEnabled(TimerId id) const override { return timers_.Enabled(id); }
 
+    // The box is drawn in the window itself, so that it is seen on every desktop, also on a bare X
+    // server that has no message system for SDL's boxes. Only without the font it is SDL's.
     BoxAnswer MessageBox(BoxKind kind, const std::string& title, const std::string& text) override {
-        PresentIfDue();
-        std::string t = AnsiToUtf8(title), m = AnsiToUtf8(text);
-        SDL_MessageBoxButtonData yesNo[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Ja"},
-            {0, 2, "Nein"},
-        };
-        SDL_MessageBoxButtonData ok[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"},
-        };
-        Uint32 flags = kind == BoxKind::Error ? SDL_MESSAGEBOX_ERROR
-                       : kind == BoxKind::Exclamation ? SDL_MESSAGEBOX_WARNING
-                                                      : SDL_MESSAGEBOX_INFORMATION;
-        bool question = kind == BoxKind::YesNoQuestion;
-        SDL_MessageBoxData data{flags, window_, t.c_str(), m.c_str(), question ? 2 : 1, question ? yesNo : ok, nullptr};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = question ? 1 : 3;
-        // A box closed without a button keeps the game: for the close query that means saving.
-        if (question) return pressed == 2 ? BoxAnswer::No : BoxAnswer::Yes;
-        Present(true);
-        return BoxAnswer::Ok;
+        if (!surface_.HasFont()) return SystemBox(kind, title, text);
+        std::optional<BoxAnswer> answer;
+        {
+            SurfaceBox box(surface_, kind, title, text);
+            Present(false);
+            // Keys and clicks belong to the box. The game's timers wait: a tick that falls due
+            // meanwhile comes once after the box, as after a fixed pause. The end of a tune is
+            // kept for the game; a second close request is not asked while the box asks.
+            std::vector<SDL_Event> kept;
+            while (!answer) {
+                EndOnSignal();
+                SDL_Event e;
+                if (!SDL_WaitEventTimeout(&e, kSignalCheckMs)) continue;
+                if (e.type == SDL_KEYDOWN) {
+                    answer = box.Key(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
+                } else if (e.type == SDL_MOUSEBUTTONUP) {
+                    answer = box.Click(e.button.x, e.button.y);
+                } else if (e.type == SDL_WINDOWEVENT) {
+                    if (IsExposure(e)) Present(true);
+                } else if (e.type == SDL_USEREVENT) {
+                    kept.push_back(e);
+                }
+            }
+            // The character of the answering key is the box's too.
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_TEXTEDITING, SDL_TEXTINPUT);
+            for (SDL_Event& e : kept) SDL_PushEvent(&e);
+        }
+        Present(false);
+        return *answer;
     }
 
     void SetCaption(const std::string& caption) override {
@@ -140,6 +211,30 @@ public:
     }
 
 private:
+    // SDL's own box, where the window cannot draw one.
+    BoxAnswer SystemBox(BoxKind kind, const std::string& title, const std::string& text) {
+        PresentIfDue();
+        std::string t = AnsiToUtf8(title), m = AnsiToUtf8(text);
+        SDL_MessageBoxButtonData yesNo[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Ja"},
+            {0, 2, "Nein"},
+        };
+        SDL_MessageBoxButtonData ok[] = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"},
+        };
+        Uint32 flags = kind == BoxKind::Error ? SDL_MESSAGEBOX_ERROR
+                       : kind == BoxKind::Exclamation ? SDL_MESSAGEBOX_WARNING
+                                                      : SDL_MESSAGEBOX_INFORMATION;
+        bool question = kind == BoxKind::YesNoQuestion;
+        SDL_MessageBoxData data{flags, window_, t.c_str(), m.c_str(), question ? 2 : 1, question ? yesNo : ok, nullptr};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = question ? 1 : 3;
+        // A box closed without a button keeps the game: for the close query that means saving.
+        if (question) return pressed == 2 ? BoxAnswer::No : BoxAnswer::Yes;
+        Present(true);
+        return BoxAnswer::Ok;
+    }
+
     void SetIcon() {
         auto icon = LoadBmp(programDir_ + "Bilder/Icon32.bmp");
         if (!icon) return;
@@ -175,15 +270,24 @@ private:
                 if (sink_ && !sink_->CloseQuery()) throw ProgramEnd{0};
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    Present(true);
+                if (IsExposure(e)) Present(true);
                 break;
             default:
                 if (e.type == SDL_USEREVENT && e.user.code == int(kMediaEventCode) && sink_)
                     sink_->MediaNotify(int(kMediaEventCode), 1);
                 break;
         }
+    }
+
+    static bool IsExposure(const SDL_Event& e) {
+        return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+               e.window.event == SDL_WINDOWEVENT_SHOWN;
+    }
+
+    // A signal ends the program as the close button's "no" does: nothing is saved, and the tune
+    // stops when the window goes. The exit status is the shell's for a signal.
+    static void EndOnSignal() {
+        if (int number = gSignal.load()) throw ProgramEnd{128 + number};
     }
 
     void FireTimers() {
@@ -221,6 +325,7 @@ private:
     Timers timers_;
     bool keyDownWaiting_ = false;  // a key went down and its character may follow
     std::unique_ptr<SdlMusic> music_;
+    std::unique_ptr<EndSignals> signals_;
 };
 
 }  // namespace
@@ -229,6 +334,7 @@ std::unique_ptr<Platform> CreateSdlPlatform(const SdlOptions& options) {
     auto p = std::make_unique<SdlPlatform>(options);
     std::string error;
     if (!p->Init(error)) {
+        std::cerr << "Talvoran: Das Fenster kann nicht geöffnet werden: " << error << std::endl;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Talvoran", ("Das Fenster kann nicht geöffnet werden: " + error).c_str(), nullptr);
         return nullptr;
     }

@@ -12,6 +12,7 @@ Surface::Surface() : pixels_(std::size_t(kWidth) * kHeight, 0), fonts_(std::make
 Surface::~Surface() = default;
 
 bool Surface::OpenFont(const std::string& path) { return fonts_->Open(path); }
+bool Surface::HasFont() const { return fonts_->IsOpen(); }
 
 void Surface::Touch(int x1, int y1, int x2, int y2) {
     x1 = std::max(x1, 0);
@@ -55,6 +56,21 @@ std::uint32_t Surface::PixelAt(int x, int y) const {
 }
 
 Picture Surface::Snapshot() const { return Picture{kWidth, kHeight, pixels_}; }
+
+Picture Surface::Copy(const Rect& area) const {
+    const int x1 = std::max(area.x1, 0), y1 = std::max(area.y1, 0);
+    const int x2 = std::min(area.x2, kWidth - 1), y2 = std::min(area.y2, kHeight - 1);
+    Picture p;
+    if (x2 < x1 || y2 < y1) return p;
+    p.width = x2 - x1 + 1;
+    p.height = y2 - y1 + 1;
+    p.pixels.reserve(std::size_t(p.width) * std::size_t(p.height));
+    for (int y = y1; y <= y2; ++y) {
+        auto row = pixels_.begin() + std::ptrdiff_t(y) * kWidth;
+        p.pixels.insert(p.pixels.end(), row + x1, row + x2 + 1);
+    }
+    return p;
+}
 
 void Surface::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), 0u);

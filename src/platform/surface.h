@@ -46,6 +46,7 @@ public:
     // The monospaced font file; must be set before the first text is measured or drawn.
     // Returns false when the font cannot be opened.
     bool OpenFont(const std::string& path);
+    bool HasFont() const;
 
     void Clear();
     void Line(int x1, int y1, int x2, int y2, std::uint32_t rgb);
@@ -77,6 +78,8 @@ public:
     std::uint32_t PixelAt(int x, int y) const;
     const std::uint32_t* Pixels() const { return pixels_.data(); }
     Picture Snapshot() const;
+    // The pixels of the area, clipped to the surface; DrawPicture puts them back.
+    Picture Copy(const Rect& area) const;
 
     // The area drawn since the last call.
     Rect TakeDirty();

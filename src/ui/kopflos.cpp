@@ -9,6 +9,7 @@ KopflosErgebnis KopflosLaufen(plat::HeadlessPlatform& fenster, frmTalvoran& form
         form.Form_Load();
         fenster.Run();
     } catch (const plat::ProgramEnd& ende) {
+        if (ende.exitCode != 0) return {ende.exitCode, "error: " + ende.reason};
         return {ende.exitCode, "program ended"};
     } catch (const plat::ScriptFinished&) {
         return {0, "script used up"};
