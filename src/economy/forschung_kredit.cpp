@@ -25,8 +25,8 @@ void frmTalvoran::FORSCHUNG_FINANZIEREN() {
     // The money goes from the cash into research.
     const Long a = Ergebnis;
     if (a < 1) return;
-    Geld(p) = Long((long long)Geld(p) - a);
-    ForschungRest(p) = Long((long long)ForschungRest(p) - a);
+    Addieren(Geld(p), -a);
+    Addieren(ForschungRest(p), -a);
 }
 
 void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
@@ -66,7 +66,7 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
         const Long a = Ergebnis;
         if (a < 1) return;
         Kredit(p) = Integer(Kredit(p) + a);
-        Geld(p) = Long((long long)Geld(p) + a);
+        Addieren(Geld(p), a);
         meldungMitPause("Kredit wurde aufgenommen!", 690);
         return;
     }
@@ -85,7 +85,7 @@ void frmTalvoran::KREDIT_AUFNEHMEN_ABZAHLEN() {
     const Long a = Ergebnis;
     if (a < 1) return;
     Kredit(p) = Integer(Kredit(p) - a);
-    Geld(p) = Long((long long)Geld(p) - a);
+    Addieren(Geld(p), -a);
     meldungMitPause("Kredit wurde abbezahlt!", 690);
 }
 

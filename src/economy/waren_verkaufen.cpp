@@ -59,7 +59,7 @@ void frmTalvoran::WAREN_VERKAUFEN() {
 
     // The tons leave the warehouse and count towards the goods' statistics.
     Lager(g, p) = Integer(Lager(g, p) - t);
-    Statistik(g, p) += t;
+    Addieren(Statistik(g, p), t);
 
     // A large sale floods the market at once.
     if (t > 66) {
@@ -76,8 +76,8 @@ void frmTalvoran::WAREN_VERKAUFEN() {
         preisProTonne = Long(MarktPreis(g) + 5 + r);
     }
     const Long erloes = preisProTonne * t;
-    Geld(p) = Long(std::int64_t(Geld(p)) + erloes);
-    if (AnzahlSpieler == 1) Statistik(Gesamterloes, EinzelspielerSpalte) += erloes;
+    Addieren(Geld(p), erloes);
+    if (AnzahlSpieler == 1) Addieren(Statistik(Gesamterloes, EinzelspielerSpalte), erloes);
 
     // The price line on every sale. A first sale also puts the goods' picture and name on the
     // board; nothing is printed between, so they are drawn here with the line, as the round draws them.

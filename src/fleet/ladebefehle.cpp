@@ -140,8 +140,8 @@ Befehlsende frmTalvoran::BEFEHL_BELADEN_VOM_PLANETEN(Integer n) {
     planet.Bestand -= Long(100 * e);
     schiff.Ladung(planet.Ware) = Integer(schiff.Ladung(planet.Ware) + e);
     schiff.Beladung = Integer(schiff.Beladung + e);
-    Geld(p) -= Long(kosten);
-    if (AnzahlSpieler == 1) Statistik(Wareneinkauf, EinzelspielerSpalte) += Long(kosten);
+    Addieren(Geld(p), -kosten);
+    if (AnzahlSpieler == 1) Addieren(Statistik(Wareneinkauf, EinzelspielerSpalte), kosten);
     return Befehlsende::Fertig;
 }
 

@@ -106,7 +106,7 @@ void frmTalvoran::SCHIFF_VERKAUFEN() {
 
     // The value shown is paid; the record is freed, the rest of it stays until a new ship
     // takes the record.
-    Geld(p) = Long(std::int64_t(Geld(p)) + Verkaufswert(Schiffe(i)));
+    Addieren(Geld(p), Verkaufswert(Schiffe(i)));
     Schiff& s = Schiffe(i);
     SchiffFreigeben(s);
     s.ZielStern = SolIII;

@@ -181,10 +181,10 @@ void frmTalvoran::SPACEDOCKS_ANFUNKEN() {
     Schiff& s = Schiffe(k);
     const Integer schiffNr = Integer(k);
     auto zahlungBuchen = [&](Long betrag, int zeile) {
-        Geld(p) -= betrag;
+        Addieren(Geld(p), -betrag);
         if (AnzahlSpieler == 1) {
-            Statistik(WerftZahlungen, EinzelspielerSpalte) += betrag;
-            Statistik(zeile, EinzelspielerSpalte) += betrag;
+            Addieren(Statistik(WerftZahlungen, EinzelspielerSpalte), betrag);
+            Addieren(Statistik(zeile, EinzelspielerSpalte), betrag);
         }
     };
 

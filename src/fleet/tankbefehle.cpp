@@ -207,7 +207,7 @@ Befehlsende frmTalvoran::BEFEHL_TANKER_BELADEN(Integer n) {
     const int platz = super ? LadungSupersprit : LadungTank;
     schiff.Ladung(platz) = Integer(schiff.Ladung(platz) + e);
     schiff.Beladung = Integer(schiff.Beladung + e);
-    if (AnzahlSpieler == 1) Statistik(GekaufteTankeinheiten, EinzelspielerSpalte) += Long(e);
+    if (AnzahlSpieler == 1) Addieren(Statistik(GekaufteTankeinheiten, EinzelspielerSpalte), e);
     Geld(p) -= Long(30 * e);
     if (super) Lager(10, p) = Integer(Lager(10, p) - MirellenFuer(e));
     return Befehlsende::Fertig;
@@ -255,7 +255,7 @@ Befehlsende frmTalvoran::BEFEHL_BETANKEN_AUF_SOL(Integer n) {
     schiff.SuperspritAktiv = super ? An : Aus;
     if (super) Lager(10, p) = Integer(Lager(10, p) - 1);
     Geld(p) -= 30;
-    if (AnzahlSpieler == 1) Statistik(GekaufteTankeinheiten, EinzelspielerSpalte) += 1;
+    if (AnzahlSpieler == 1) Addieren(Statistik(GekaufteTankeinheiten, EinzelspielerSpalte), 1);
     SCHIFF_ANZEIGEN(n);
     return ABSCHLUSSPAUSE();
 }

@@ -37,6 +37,10 @@ struct Schiff {
     bool operator==(const Schiff&) const = default;
 };
 
+// How far a tank's fuel may go either way: far beyond any tank of the game, and the bounds a
+// saved game's fuel keeps. A ship from a damaged game that burns fuel below it stops there.
+constexpr Single TreibstoffGrenze = 32767.0f;
+
 // One planet. Fields in the order of the saved game.
 struct Stern {
     std::string Name;

@@ -52,10 +52,10 @@ void frmTalvoran::SCHIFF_NEU(Integer SchiffTyp) {
 
     // The price is charged at once; cash may become negative.
     const Integer preis = SchiffPreis(SchiffTyp);
-    Geld(p) = Long(std::int64_t(Geld(p)) - preis);
+    Addieren(Geld(p), -preis);
     if (AnzahlSpieler == 1) {
-        Statistik(WerftZahlungen, EinzelspielerSpalte) += preis;
-        Statistik(WerftZahlungBau, EinzelspielerSpalte) += preis;
+        Addieren(Statistik(WerftZahlungen, EinzelspielerSpalte), preis);
+        Addieren(Statistik(WerftZahlungBau, EinzelspielerSpalte), preis);
     }
 
     // Every other field, so that nothing of a former ship in this record remains.

@@ -100,8 +100,10 @@ void frmTalvoran::SPIEL_SICHERN() {
         KastenFuellen(50, 630, 488, 710, Schwarz);
     }
 
-    // The new file replaces the old one only once it is complete.
-    if (!DateiSicherSchreiben(datei, SpielstandBytes(*this))) {
+    // The new file replaces the old one only once it is complete, and only with bytes the load
+    // takes again: a state it would refuse leaves the old file as it was.
+    const std::string bytes = SpielstandBytes(*this);
+    if (!SpielstandLesen(bytes) || !DateiSicherSchreiben(datei, bytes)) {
         // The game goes on, also after a quit: nothing was saved.
         TEXT_AUSGABE("Spiel wurde nicht gespeichert!", 15, 50, 660, Rot);
         DoEvents();

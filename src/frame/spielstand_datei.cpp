@@ -271,10 +271,6 @@ struct Leser {
 
 // ---- the checks -------------------------------------------------------------------------------
 
-// Far beyond any amount, stock, count or year a game reaches, and far enough from the ends of a
-// Long that the game's sums cannot overflow.
-constexpr long kBetragsgrenze = 1'000'000'000;
-
 // Where a value stands: "Rang(3)", "Erfindung(7, 2)", "Schiffe(12).Partner". Made into text only
 // when the value is bad.
 struct Ort {
@@ -300,7 +296,6 @@ struct Pruefung {
             grund = o.Text() + " = " + std::to_string(wert) + " liegt außerhalb " + std::to_string(von) + ".." +
                     std::to_string(bis);
     }
-    void Betrag(const Ort& o, long wert) { Bereich(o, wert, -kBetragsgrenze, kBetragsgrenze); }
     void Schalter(const Ort& o, Flag wert) {
         if (Gut() && wert != An && wert != Aus)
             grund = o.Text() + " = " + std::to_string(wert) + " ist weder 0 noch -1";
@@ -322,12 +317,12 @@ struct Pruefung {
 };
 
 // Every value the game counts with, looks up a table with or prints by length must lie within
-// its bounds; money, stock, prices and counters may be anything a game can reach.
+// its bounds. The amounts stored as Long (the year, cash, research balances, statistics, stocks,
+// invention prices) may be any Long: the game's sums on them stop at the ends of the range.
 std::string Pruefen(const Spielstand& s) {
     Pruefung p;
     // Startzufall is a draw in [0, 1).
     p.Zahl({"Startzufall"}, s.Startzufall, 0.0f, std::nextafter(1.0f, 0.0f));
-    p.Betrag({"Jahr"}, s.Jahr);
     p.Bereich({"Nachfrage"}, s.Nachfrage, 1, 3);
     p.Schalter({"Zeitlimit"}, s.Zeitlimit);
     p.Bereich({"AnzahlSpieler"}, s.AnzahlSpieler, 1, 6);
@@ -336,17 +331,14 @@ std::string Pruefen(const Spielstand& s) {
         // Players beyond the game's number were never given a rank.
         p.Bereich({"Rang", i}, s.Rang(i), i <= s.AnzahlSpieler ? 1 : 0, 9);
         p.Bereich({"Orden", i}, s.Orden(i), OrdenKeiner, OrdenSen);
-        p.Betrag({"Geld", i}, s.Geld(i));
-        p.Betrag({"ForschungRest", i}, s.ForschungRest(i));
         for (int e = 1; e <= 15; ++e) p.Schalter({"Erfindung", e, i}, s.Erfindung(e, i));
-        for (int z = 1; z <= 21; ++z) p.Betrag({"Statistik", z, i}, s.Statistik(z, i));
         for (int w = 1; w <= 7; ++w) p.Bereich({"Werftliste", w, i}, s.Werftliste(w, i), 0, 1011);
     }
     p.Bereich({"AnzahlSchiffe"}, s.AnzahlSchiffe, 0, GesperrterSchiffsplatz - 1);
     for (int n = 1; n <= 1011 && p.Gut(); ++n) {
         const Schiff& sch = s.Schiffe(n);
         p.Zustand({"Schiffe", n, 0, "Zustand"}, sch.Zustand);
-        p.Zahl({"Schiffe", n, 0, "Treibstoff"}, sch.Treibstoff, -32767.0f, 32767.0f);
+        p.Zahl({"Schiffe", n, 0, "Treibstoff"}, sch.Treibstoff, -TreibstoffGrenze, TreibstoffGrenze);
         p.Laenge({"Schiffe", n, 0, "TypName"}, sch.TypName, 12);
         p.Laenge({"Schiffe", n, 0, "TypKuerzel"}, sch.TypKuerzel, 4);
         p.Bereich({"Schiffe", n, 0, "Partner"}, sch.Partner, 0, 1011);
@@ -365,7 +357,6 @@ std::string Pruefen(const Spielstand& s) {
         const Stern& st = s.Sterne(n);
         // The system's name of at most 15 characters and its blank.
         p.Laenge({"Sterne", n, 0, "Name"}, st.Name, 16);
-        p.Betrag({"Sterne", n, 0, "Bestand"}, st.Bestand);
         p.Schalter({"Sterne", n, 0, "Portal"}, st.Portal);
         // The galaxy as its generation leaves it. Every planet has its goods, which the round,
         // the orders and the lists name; the orbit term stays small, so that a trader always
@@ -408,6 +399,17 @@ std::string Pruefen(const Spielstand& s) {
         else if (sch.Besitzer == BesitzerPiraten && sch.Zustand == ZustandAngriff &&
                  sch.Partner == Piratenhauptquartier)
             p.grund = "Schiffe(" + std::to_string(n) + ") greift als Pirat das Hauptquartier an";
+        // Pirates roam the star systems; one at SOL III would pick its next planet among the
+        // records 1 to 10, which belong to no system.
+        else if (sch.Besitzer == BesitzerPiraten && !galaxiePlanet(sch.ZielStern))
+            p.grund = "Schiffe(" + std::to_string(n) + ") ist ein Pirat außerhalb der Sternsysteme";
+        // A travelling ship takes its partner along to its planet and loses it with itself: that
+        // is its coupled station, bound for the same planet, and nothing else.
+        else if (sch.Zustand == ZustandUnterwegs && sch.Besitzer != BesitzerPiraten && sch.Partner > 0 &&
+                 !(s.Schiffe(sch.Partner).TypKuerzel == "TSR " && s.Schiffe(sch.Partner).Zustand == ZustandGekoppelt &&
+                   s.Schiffe(sch.Partner).Partner == n && s.Schiffe(sch.Partner).ZielStern == sch.ZielStern))
+            p.grund = "Schiffe(" + std::to_string(n) + ").Partner = " + std::to_string(sch.Partner) +
+                      " ist keine angekoppelte Raumstation";
     }
     // The traders wander from planet to planet of the galaxy.
     for (int h = ErsterHaendler; h <= LetzterHaendler && p.Gut(); ++h) {
@@ -418,7 +420,6 @@ std::string Pruefen(const Spielstand& s) {
     }
     for (int i = 1; i <= 5; ++i) p.Bereich({"DTWOrt", i}, s.DTWOrt(i), 0, 4010);
     p.Bereich({"DTWStufe"}, s.DTWStufe, 0, 5);
-    for (int i = 1; i <= 15; ++i) p.Betrag({"ErfindungKosten", i}, s.ErfindungKosten(i));
     return p.grund;
 }
 

@@ -184,7 +184,7 @@ void frmTalvoran::ERFINDUNGEN_VERGEBEN() {
         if (Erfindung(naechste, p) == An) {
             ForschungRest(p) = 1;
         } else {
-            ForschungRest(p) = Long((long long)ForschungRest(p) + ErfindungKosten(naechste));
+            Addieren(ForschungRest(p), ErfindungKosten(naechste));
         }
     }
 }
@@ -205,7 +205,7 @@ void frmTalvoran::DTW_SUCHE() {
                 Mci.MCI_Play(Long(Fenster.WindowHandle()), ProgrammOrdner() + "Musik/DTWTalvoran.mid", 0);
             PanelLeeren(*this);
             DTWStufe = DTWStufe >= 0 && DTWStufe <= 3 ? Integer(DTWStufe + 1) : Integer(5);
-            Geld(s.Besitzer) = Long((long long)Geld(s.Besitzer) + Praemie[DTWStufe]);
+            Addieren(Geld(s.Besitzer), Praemie[DTWStufe]);
             AnkuendigungZeigen(*this, Stufentext(DTWStufe));
         }
     }

@@ -118,7 +118,7 @@ void Millionaere(frmTalvoran& f) {
 void Steuer(frmTalvoran& f) {
     auto nachSteuer = [](Long geld) { return Long(Ganzzahl(0.9 * geld)); };
     if (f.AnzahlSpieler == 1 && f.Geld(1) > 0)
-        f.Statistik(Steuern, EinzelspielerSpalte) += f.Geld(1) - nachSteuer(f.Geld(1));
+        Addieren(f.Statistik(Steuern, EinzelspielerSpalte), f.Geld(1) - nachSteuer(f.Geld(1)));
     for (int p = 1; p <= f.AnzahlSpieler; ++p)
         if (f.Geld(p) > 0) f.Geld(p) = nachSteuer(f.Geld(p));
     // Also when nobody paid.
@@ -132,8 +132,8 @@ void Hafengebuehr(frmTalvoran& f) {
     for (int n = 1; n <= f.AnzahlSchiffe; ++n) {
         const Integer p = f.Schiffe(n).Besitzer;
         if (p < 1 || p > 6) continue;
-        f.Geld(p) = Long((long long)f.Geld(p) - 20);  // cash may become negative
-        if (f.AnzahlSpieler == 1) f.Statistik(Hafengebuehren, EinzelspielerSpalte) += 20;
+        Addieren(f.Geld(p), -20);  // cash may become negative
+        if (f.AnzahlSpieler == 1) Addieren(f.Statistik(Hafengebuehren, EinzelspielerSpalte), 20);
     }
     f.MELDUNG_ANHAENGEN("Die Gilde verlangt 20 pro Schiff für "_a, Rot);
     f.MELDUNG_ANHAENGEN("die Nutzung des Raumfahrthafens!", Rot);
@@ -167,7 +167,7 @@ void Meteorsturm(frmTalvoran& f) {
             } else {
                 continue;
             }
-            schiff.Schaden = Integer(schiff.Schaden + schaden);
+            schiff.Schaden = IntegerBegrenzt(schiff.Schaden + schaden);
             if (f.JahresMusik == MusikKeine) f.JahresMusik = MusikMeteor;
             if (f.MeldungAnzahl == 0 || f.MeldungText(f.MeldungAnzahl) != beschaedigt)
                 f.MELDUNG_ANHAENGEN(beschaedigt, Rot);
@@ -184,7 +184,7 @@ void Lagerbrand(frmTalvoran& f) {
         if (f.JahresMusik < MusikLagerbrand) f.JahresMusik = MusikLagerbrand;
         const std::string kopf = "Lagerbrand bei " + f.SpielerName(q) + ": ";
         auto brennt = [&](int g) {
-            if (f.AnzahlSpieler == 1) f.Statistik(AbgebrannteWaren, EinzelspielerSpalte) += f.Lager(g, q);
+            if (f.AnzahlSpieler == 1) Addieren(f.Statistik(AbgebrannteWaren, EinzelspielerSpalte), f.Lager(g, q));
             f.Lager(g, q) = 0;
         };
         auto weg = [&](int g) {

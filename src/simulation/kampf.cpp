@@ -8,15 +8,6 @@
 
 namespace talvoran {
 
-namespace {
-
-// Damage only grows here; however many attackers a ship draws, its sum does not wrap round.
-Integer Summe(long long wert) {
-    return Integer(std::min<long long>(wert, INT16_MAX));
-}
-
-}  // namespace
-
 // Every attacker strikes once, in record order; what it does is judged in the ship loop.
 void frmTalvoran::KAMPF_AUSWERTEN() {
     for (int n = 1; n <= AnzahlSchiffe; ++n) {
@@ -28,12 +19,12 @@ void frmTalvoran::KAMPF_AUSWERTEN() {
         if (P == Piratenhauptquartier && Schiffe(Piratenhauptquartier).Schaden < 100) {
             Schiff& hq = Schiffe(Piratenhauptquartier);
             const Single r = Rnd();
-            hq.Schaden = Summe(hq.Schaden + Ganzzahl(double(Single(angreifer.Bewaffnung + 2) * r / 2.0f)));
+            hq.Schaden = IntegerBegrenzt(hq.Schaden + Ganzzahl(double(Single(angreifer.Bewaffnung + 2) * r / 2.0f)));
             if (hq.Schaden > 99) {
                 const int besitzer = angreifer.Besitzer;
                 MELDUNG_ANHAENGEN("Hauptquartier zerstört von FSS "_a + ZahlText(n), Rot);
                 MELDUNG_ANHAENGEN("   " + SpielerName(besitzer) + " erhält 10000 Prämie!"_a, Rot);
-                Geld(besitzer) = Long(std::int64_t(Geld(besitzer)) + 10000);
+                Addieren(Geld(besitzer), 10000);
                 hq.Besitzer = BesitzerNiemand;
                 hq.ZielStern = 0;
             }
@@ -44,15 +35,15 @@ void frmTalvoran::KAMPF_AUSWERTEN() {
         Schiff& opfer = Schiffe(P);
         const int vorsprung = 3 * (angreifer.Bewaffnung - opfer.Bewaffnung);
         const int bonus = vorsprung >= 0 ? vorsprung : 0;
-        opfer.Schaden = Summe(opfer.Schaden + Runden(double(Rnd() * 4.0f)) + bonus);
+        opfer.Schaden = IntegerBegrenzt(opfer.Schaden + Runden(double(Rnd() * 4.0f)) + bonus);
 
         // A victim that fights back strikes in its own turn of this step.
         if (opfer.Partner == n) continue;
         if (angreifer.Bewaffnung < opfer.Bewaffnung) {
-            angreifer.Schaden = Summe(angreifer.Schaden + Runden(double(Rnd() * 6.0f)));
+            angreifer.Schaden = IntegerBegrenzt(angreifer.Schaden + Runden(double(Rnd() * 6.0f)));
         } else {
             const int d = angreifer.Bewaffnung - opfer.Bewaffnung;
-            if (d < 4) angreifer.Schaden = Summe(angreifer.Schaden + Runden(double(Single(d) * Rnd())));
+            if (d < 4) angreifer.Schaden = IntegerBegrenzt(angreifer.Schaden + Runden(double(Single(d) * Rnd())));
         }
     }
 }
@@ -85,8 +76,8 @@ void frmTalvoran::HAUPTQUARTIER_BESCHUSS(Integer n) {
         return;
     const Single r1 = Rnd();
     const Single r2 = Rnd();
-    s.Schaden =
-        Summe(s.Schaden + 17 + Ganzzahl(double(r1 * 7.0f)) - Ganzzahl(double(Single(s.Bewaffnung) * r2 / 2.0f)));
+    s.Schaden = IntegerBegrenzt(s.Schaden + 17 + Ganzzahl(double(r1 * 7.0f)) -
+                                Ganzzahl(double(Single(s.Bewaffnung) * r2 / 2.0f)));
     MELDUNG_ANHAENGEN("Piratenhauptquartier:", Rot);
     MELDUNG_ANHAENGEN("   Angriff auf " + SchiffsName(s, n), Rot);
 }
@@ -104,7 +95,7 @@ void frmTalvoran::ABNUTZUNG(Integer n) {
         getroffen = Rnd() > 0.7f;
     if (!getroffen) return;
     MELDUNG_ANHAENGEN(SchiffsName(s, n) + " : Leichter Abnutzungsschaden", Cyan);
-    s.Schaden = Summe(s.Schaden + 5 + Ganzzahl(double(Rnd() * 5.0f)));
+    s.Schaden = IntegerBegrenzt(s.Schaden + 5 + Ganzzahl(double(Rnd() * 5.0f)));
 }
 
 // At most one consequence a round, by the first rule that fits: a damaged ship loses one thing a
@@ -127,8 +118,8 @@ void frmTalvoran::SCHADEN_AUSWERTEN(Integer& SchiffNr) {
             if (jaeger.Partner != n || jaeger.Zustand != ZustandAngriff || jaeger.Besitzer >= BesitzerPiraten) continue;
             const int q = jaeger.Besitzer;
             MELDUNG_ANHAENGEN(SpielerName(q) + " erhält 500 Prämie!"_a, Rot);
-            Geld(q) = Long(std::int64_t(Geld(q)) + 500);
-            Statistik(PiratenBesiegt, q) += 1;
+            Addieren(Geld(q), 500);
+            Addieren(Statistik(PiratenBesiegt, q), 1);
             break;
         }
     } else if (s.Schaden > 79 && s.Bewaffnung > 0) {

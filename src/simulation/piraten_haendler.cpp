@@ -41,7 +41,7 @@ void frmTalvoran::PIRAT_REISE(Integer n) {
     const long long t = Ganzzahl(double(planet.Bestand) / 100);
     MELDUNG_ANHAENGEN("Überfall! Piraten erbeuten "_a + ZahlText(t) + "t ", Rot, Z);
     MELDUNG_ANHAENGEN("     " + WarenName(planet.Ware) + " auf " + PlanetenName(Z), Rot, Z);
-    if (AnzahlSpieler == 1) Statistik(GeraubteWaren, EinzelspielerSpalte) += Long(t);
+    if (AnzahlSpieler == 1) Addieren(Statistik(GeraubteWaren, EinzelspielerSpalte), t);
     // The fraction of a ton goes too.
     planet.Bestand = 0;
 }
@@ -70,7 +70,7 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
             if (s.Zustand == ZustandUnterwegs) {
                 // A towed station goes down with its freighter.
                 if (einzelspieler && s.Besitzer < BesitzerPiraten)
-                    Statistik(VerloreneSchiffe, EinzelspielerSpalte) += 1;
+                    Addieren(Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
                 Freigeben(partner);
             } else if (s.TypKuerzel == "SST ") {
                 // A coupled station is left parked where its freighter stood.
@@ -81,7 +81,8 @@ void frmTalvoran::NACH_DER_SCHIFFSSCHLEIFE() {
                 partner.Partner = 0;
             }
         }
-        if (einzelspieler && s.Besitzer < BesitzerPiraten) Statistik(VerloreneSchiffe, EinzelspielerSpalte) += 1;
+        if (einzelspieler && s.Besitzer < BesitzerPiraten)
+            Addieren(Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
         Freigeben(s);
         for (int m = 1; m <= AnzahlSchiffe; ++m) {
             Schiff& angreifer = Schiffe(m);

@@ -32,7 +32,7 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
     // A lone player's spacedock slots count towards the statistics every year.
     if (AnzahlSpieler == 1) {
         const Long werftplaetze = Erfindung(ErfindungSpacedocks, 1) == An ? 7 : 5;
-        Statistik(WerftKapazitaet, EinzelspielerSpalte) += werftplaetze;
+        Addieren(Statistik(WerftKapazitaet, EinzelspielerSpalte), werftplaetze);
     }
 
     // Last year's tune ends before anything else happens.
@@ -46,7 +46,7 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
 
     // A new year, and as yet no tune for it.
     JahresMusik = MusikKeine;
-    Jahr += 1;
+    Addieren(Jahr, 1);
     TEXT_AUSGABE("RUNDE   " + ZahlText(Jahr), 15, 30, 50, Gelb);
 
     // The news of the last round go; the colours stay, every new line sets its own.
@@ -86,14 +86,14 @@ void frmTalvoran::RUNDE_AUSWERTEN() {
         const Integer K = Kredit(p);
         const long long a = Ganzzahl(K * 0.005 + 0.999);
         const long long b = Ganzzahl(K * 0.01 + 0.999);
-        Geld(p) = Long(Geld(p) - a - b);
+        Addieren(Geld(p), -a - b);
         Kredit(p) = Integer(K - a);
     }
 
     // A planet reports when its stock has just passed a multiple of 10 t.
     for (int s = 10; s <= SternAnzahl10 + 10; ++s) {
         Stern& stern = Sterne(s);
-        stern.Bestand += stern.Produktion;
+        Addieren(stern.Bestand, stern.Produktion);
         if (stern.Bestand > 9500) stern.Bestand = 9500;
         if (ProduktionAn == An && stern.Bestand > 900 &&
             Ganzzahl(double(stern.Bestand - stern.Produktion) / 1000) < Ganzzahl(double(stern.Bestand) / 1000)) {

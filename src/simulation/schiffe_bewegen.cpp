@@ -10,11 +10,6 @@ namespace talvoran {
 
 namespace {
 
-// A warehouse holds at most what its 16-bit count can: unloading more would wrap into negative tons.
-Integer LagerAufgefuellt(long long wert) {
-    return Integer(std::min<long long>(wert, INT16_MAX));
-}
-
 // A ship lost in the loop gives up its record; its links are cleared after the loop.
 void Freigeben(Schiff& s) {
     SchiffFreigeben(s);
@@ -29,7 +24,8 @@ int Werftplaetze(const frmTalvoran& f, int p) {
 // (it fills the hold) and of the devices (2 t each).
 void NachHauseEntladen(frmTalvoran& f, Schiff& s, int besitzer) {
     for (int g = 1; g <= 20; ++g) {
-        f.Lager(g, besitzer) = LagerAufgefuellt(f.Lager(g, besitzer) + s.Ladung(g));
+        // A warehouse holds at most what its 16-bit count can: unloading more would wrap into negative tons.
+        f.Lager(g, besitzer) = IntegerBegrenzt(f.Lager(g, besitzer) + s.Ladung(g));
         s.Ladung(g) = 0;
     }
     s.Beladung = Integer(s.Laderaum * s.Ladung(LadungPortal) + 2 * s.Ladung(LadungGeraete));
@@ -61,10 +57,10 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
         } else if (IstStation(s) && s.Zustand == ZustandGelandet) {
             // A parked station burns a quarter unit a round and buys up its planet's goods.
             const int Z = s.ZielStern;
-            s.Treibstoff = s.Treibstoff - 0.25f;
+            s.Treibstoff = std::max(s.Treibstoff - 0.25f, -TreibstoffGrenze);
             if (s.Treibstoff < 0) {
                 MELDUNG_ANHAENGEN("TSR " + ZahlText(n) + " abgestürzt!"_a, Rot);
-                if (einzelspieler) Statistik(VerloreneSchiffe, EinzelspielerSpalte) += 1;
+                if (einzelspieler) Addieren(Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
                 // SOL III, where a crashed station is left, never has stock.
                 Freigeben(s);
                 s.ZielStern = SolIII;
@@ -81,15 +77,15 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
                     // The purchase is made whatever the owner's cash.
                     if (t + s.Beladung > s.Laderaum) {
                         MELDUNG_ANHAENGEN("TSR " + ZahlText(n) + " ist übervoll!"_a, Cyan);
-                        s.Ladung(g) = Integer(s.Ladung(g) + frei);
-                        Geld(p) = Long(Geld(p) - frei * planet.Preis);
-                        planet.Bestand = Long(planet.Bestand - 100 * frei);
+                        s.Ladung(g) = IntegerBegrenzt(s.Ladung(g) + frei);
+                        Addieren(Geld(p), -frei * planet.Preis);
+                        Addieren(planet.Bestand, -100 * frei);
                         s.Beladung = s.Laderaum;
                     } else {
                         s.Beladung = Integer(s.Beladung + t);
-                        s.Ladung(g) = Integer(s.Ladung(g) + t);
-                        Geld(p) = Long(Geld(p) - t * planet.Preis);
-                        if (einzelspieler) Statistik(Wareneinkauf, EinzelspielerSpalte) += Long(t * planet.Preis);
+                        s.Ladung(g) = IntegerBegrenzt(s.Ladung(g) + t);
+                        Addieren(Geld(p), -t * planet.Preis);
+                        if (einzelspieler) Addieren(Statistik(Wareneinkauf, EinzelspielerSpalte), t * planet.Preis);
                         // The fraction of a ton stays.
                         planet.Bestand = planet.Bestand % 100;
                     }
@@ -108,19 +104,19 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
                 if (s.Restdauer != 1) verbrauch = Single(1 + j);
             }
             if (xxl) verbrauch = verbrauch - ((s.SuperspritAktiv != Aus && s.Restdauer != 1) ? 0.5f + 0.5f * j : 0.5f);
-            s.Treibstoff = s.Treibstoff - verbrauch;
+            s.Treibstoff = std::max(s.Treibstoff - verbrauch, -TreibstoffGrenze);
             s.Restdauer = Integer(s.Restdauer - schritt);
 
             if (s.Treibstoff < 0) {
                 MELDUNG_ANHAENGEN(name + " ist verloren: Treibstoffmangel", Rot);
-                if (einzelspieler) Statistik(VerloreneSchiffe, EinzelspielerSpalte) += 1;
+                if (einzelspieler) Addieren(Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
                 const int P = s.Partner;
                 Freigeben(s);
                 if (P > 0) {
                     // The towed station is lost with its freighter.
                     Schiff& station = Schiffe(P);
                     MELDUNG_ANHAENGEN(SchiffsName(station, P) + " ist ebenfalls verloren!", Rot);
-                    if (einzelspieler) Statistik(VerloreneSchiffe, EinzelspielerSpalte) += 1;
+                    if (einzelspieler) Addieren(Statistik(VerloreneSchiffe, EinzelspielerSpalte), 1);
                     Freigeben(station);
                 }
             } else if (s.Restdauer < 1 && s.Besitzer >= 1 && s.Besitzer <= 6) {
@@ -148,7 +144,7 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
                     // and brings its first figures.
                     const int d = ENTFERNUNG(SolIII, Integer(Z));
                     MELDUNG_ANHAENGEN("    Erstlandungsprämie: "_a + ZahlText(2 * d), Cyan);
-                    Geld(besitzer) = Long(std::int64_t(Geld(besitzer)) + 2 * d);
+                    Addieren(Geld(besitzer), 2 * d);
                     planet.Produktion = Integer(Ganzzahl(double(Rnd() * 10.0f)) + 5);
                     planet.Bestand = Long((Ganzzahl(double(Rnd() * 6.0f)) + 4) * 100);
                     planet.Preis = Integer(Ganzzahl(double(Rnd() * 6.0f)) + 3 * planet.Ware - 2);
@@ -164,8 +160,8 @@ void frmTalvoran::SCHIFFE_BEWEGEN() {
             const int p = s.Besitzer;
             s.Restdauer = Integer(s.Restdauer - 1);
             if (einzelspieler) {
-                Statistik(WerftZeit, EinzelspielerSpalte) += 1;
-                Statistik(16 + job, EinzelspielerSpalte) += 1;
+                Addieren(Statistik(WerftZeit, EinzelspielerSpalte), 1);
+                Addieren(Statistik(16 + job, EinzelspielerSpalte), 1);
             }
             if (s.Restdauer == 0) {
                 const int plaetze = Werftplaetze(*this, p);

@@ -8,6 +8,7 @@
 
 #include "support/flotte.h"
 #include "support/spiel.h"
+#include "support/spielstaende.h"
 #include "support/ziehungen.h"
 
 namespace talvoran::test {
@@ -408,6 +409,7 @@ TEST(RundeSichern, ARequestedSaveComesBeforeTheYearAdvancesAndOnlyOnce) {
     const std::string ordner = EigenerOrdner("runde-sichern");
     TestSpiel t("text Runde\nkey enter\n", 1, ordner);
     frmTalvoran& f = t.f();
+    ZweiSpielerStand(f);
     f.AnzahlSpieler = 1;
     f.Jahr = 2000;
     f.SpeichernAmRundenende = An;
