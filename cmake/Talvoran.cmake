@@ -5,8 +5,11 @@ function(talvoran_settings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(TALVORAN_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # GCC's "undefined" leaves out floats converted to integers that cannot hold them.
+    set(checks address,undefined,float-cast-overflow)
+    target_compile_options(${target} PRIVATE -fsanitize=${checks} -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(${target} PRIVATE -fsanitize=${checks})
   endif()
 endfunction()
 

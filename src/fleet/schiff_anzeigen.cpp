@@ -1,6 +1,9 @@
 // The ship panel in the left panel: name, target, state, time to go, fuel gauge, damage, weapons,
 // the coupling or the hold with its cargo grid, the equipment icons, a station's fuel units and a
 // loaded portal. It only draws.
+#include <algorithm>
+#include <cmath>
+
 #include "fleet/flotte.h"
 #include "frame/frm_talvoran.h"
 
@@ -8,9 +11,12 @@ namespace talvoran {
 
 namespace {
 
-// The gauge's x positions are fractions of a pixel; the box takes the nearest pixel.
+// The gauge's x positions are fractions of a pixel; the box takes the nearest pixel. A saved game
+// may hold a tank of size 0: its fraction is infinite (the bar runs off the window, as a huge one
+// does) or, for no fuel in it, undefined (an empty gauge).
 int Px(double x) {
-    return int(Runden(x));
+    if (std::isnan(x)) x = 200.0;
+    return int(Runden(std::clamp(x, -1e6, 1e6)));
 }
 
 // The cargo grid's cursor: each icon first moves it on by its pitch, and a row that is full

@@ -319,6 +319,34 @@ TEST(SchiffAnzeigen, FuelGauge) {
     }
 }
 
+// A saved game may hold a tank of size 0, which no ship of the game has: no fuel in it is a full
+// tank for the large freighter and an empty gauge for the others; fuel in it runs a bar, or the
+// large freighter's white rest, off the window.
+TEST(SchiffAnzeigen, FuelGaugeOfATankOfSizeZero) {
+    struct Fall {
+        int typ;
+        Single treibstoff;
+        int y;
+        Farbwert bei201, bei401, bei1023;
+    };
+    const Fall faelle[] = {
+        {1, 0, 235, Schwarz, Schwarz, Schwarz},
+        {1, 5, 235, Magenta, Magenta, Magenta},
+        {6, 0, 242, Magenta, Schwarz, Schwarz},
+        {6, 5, 242, Magenta, Weiss, Weiss},  // the white rest runs from 400 off the window
+    };
+    for (const Fall& c : faelle) {
+        Panel p;
+        Schiff& s = p.Neu(1, c.typ);
+        s.TankGroesse = 0;
+        s.Treibstoff = c.treibstoff;
+        p.Zeigen(1);
+        EXPECT_EQ(p.t.flaeche().PixelAt(201, c.y), Px(c.bei201)) << c.typ << " " << c.treibstoff;
+        EXPECT_EQ(p.t.flaeche().PixelAt(401, c.y), Px(c.bei401)) << c.typ << " " << c.treibstoff;
+        EXPECT_EQ(p.t.flaeche().PixelAt(1023, c.y), Px(c.bei1023)) << c.typ << " " << c.treibstoff;
+    }
+}
+
 TEST(SchiffAnzeigen, EquipmentIconsAndThePortalOverTheGrid) {
     Panel p;
     Schiff& s = p.Neu(1, 1);
