@@ -20,9 +20,9 @@ void frmTalvoran::SPIEL_SICHERN() {
     // The first browsing key shows the entry at SpielstandPos without moving.
     if (!Spielstaende(1).empty() && SpielstandPos <= 0) SpielstandPos = 1;
     bool geblaettert = false;
-    // The listed file of the name in the field while it stands as browsed: the list shows names cut
-    // before their first ".", and saving under one must save over that game.
-    std::string geblaettertZu;
+    // A listed name may be longer than the field: only what fits before the action box's edge is
+    // shown (typed names always fit).
+    auto gezeigt = [](const std::string& name) { return name.substr(0, 25); };
 
     // The name; an empty name or a refused overwrite asks again.
     std::filesystem::path datei;
@@ -31,7 +31,6 @@ void frmTalvoran::SPIEL_SICHERN() {
         std::filesystem::create_directories(DatenOrdner(ProgrammOrdner()), ec);
         TEXT_AUSGABE("Dateiname: ", 15, 50, 630, Weiss);
         std::string name;
-        geblaettertZu.clear();
         TastenZeichen.clear();
         TasteGedrueckt = Aus;
         for (;;) {
@@ -40,11 +39,10 @@ void frmTalvoran::SPIEL_SICHERN() {
             if (TastenCode == plat::vk::Back) {
                 if (!name.empty()) {
                     name.pop_back();
-                    geblaettertZu.clear();
-                    TEXT_AUSGABE(name + " ", 15, 180, 630, Weiss);
+                    TEXT_AUSGABE(LinksBuendig(gezeigt(name), gezeigt(name + " ").size()), 15, 180, 630, Weiss);
                 }
             } else if ((TastenCode == plat::vk::Up || TastenCode == plat::vk::Down) && SpielstandPos >= 1) {
-                TEXT_AUSGABE(Leerzeichen(name.size()), 15, 180, 630, Weiss);
+                TEXT_AUSGABE(Leerzeichen(gezeigt(name).size()), 15, 180, 630, Weiss);
                 if (geblaettert && TastenCode == plat::vk::Up) {
                     ++SpielstandPos;
                     if (SpielstandPos > 100 || Spielstaende(SpielstandPos).empty()) SpielstandPos = 1;
@@ -60,17 +58,13 @@ void frmTalvoran::SPIEL_SICHERN() {
                 // The cursor is kept between dialogues; a value beyond the table shows the first entry.
                 if (SpielstandPos > 100) SpielstandPos = 1;
                 name = Spielstaende(SpielstandPos);
-                // Entries beyond this listing hold older names and stand for no listed file.
-                geblaettertZu =
-                    std::size_t(SpielstandPos) <= gefunden.size() ? gefunden[std::size_t(SpielstandPos) - 1] : "";
-                TEXT_AUSGABE(name, 15, 180, 630, Weiss);
+                TEXT_AUSGABE(gezeigt(name), 15, 180, 630, Weiss);
             } else if (TastenCode == plat::vk::Escape) {
                 // Nothing is saved; the requests stay as they are.
                 return;
             } else if (!TastenZeichen.empty()) {
                 if (ErlaubtesZeichen(static_cast<unsigned char>(TastenZeichen[0])) && name.size() < 10) {
                     name += TastenZeichen;
-                    geblaettertZu.clear();
                     TEXT_AUSGABE(name, 15, 180, 630, Weiss);
                 }
             }
@@ -78,12 +72,12 @@ void frmTalvoran::SPIEL_SICHERN() {
             TasteGedrueckt = Aus;
         }
 
-        // A name as browsed is that listed game; any other name is the game of that name.
-        const std::string dateiname =
-            geblaettertZu.empty() ? SpielstandZumNamen(ProgrammOrdner(), name) : geblaettertZu;
-        datei = name.empty() ? std::filesystem::path() : SpielstandPfad(ProgrammOrdner(), dateiname);
+        // The name and ".tvr" is the game of that name, found in the listing without regard to
+        // case as the game's home platform finds files.
+        datei = name.empty() ? std::filesystem::path()
+                             : SpielstandPfad(ProgrammOrdner(), SpielstandZumNamen(ProgrammOrdner(), name));
         if (datei.empty()) {
-            if (!name.empty()) TEXT_AUSGABE(Leerzeichen(name.size()), 15, 180, 630, Weiss);
+            if (!name.empty()) TEXT_AUSGABE(Leerzeichen(gezeigt(name).size()), 15, 180, 630, Weiss);
             continue;
         }
 

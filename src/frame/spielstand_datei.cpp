@@ -316,6 +316,16 @@ struct Pruefung {
     }
 };
 
+// Ship n and its partner are a freighter and the station coupled to it, in either order.
+bool GekoppeltesPaar(const Spielstand& s, int n) {
+    const Schiff& a = s.Schiffe(n);
+    const Schiff& b = s.Schiffe(a.Partner);
+    const Schiff& station = a.TypKuerzel == "TSR " ? a : b;
+    const Schiff& frachter = a.TypKuerzel == "TSR " ? b : a;
+    return station.TypKuerzel == "TSR " && station.Zustand == ZustandGekoppelt && frachter.TypKuerzel == "SST " &&
+           b.Partner == n && a.ZielStern == b.ZielStern;
+}
+
 // Every value the game counts with, looks up a table with or prints by length must lie within
 // its bounds. The amounts stored as Long (the year, cash, research balances, statistics, stocks,
 // invention prices) may be any Long: the game's sums on them stop at the ends of the range.
@@ -403,13 +413,13 @@ std::string Pruefen(const Spielstand& s) {
         // records 1 to 10, which belong to no system.
         else if (sch.Besitzer == BesitzerPiraten && !galaxiePlanet(sch.ZielStern))
             p.grund = "Schiffe(" + std::to_string(n) + ") ist ein Pirat außerhalb der Sternsysteme";
-        // A travelling ship takes its partner along to its planet and loses it with itself: that
-        // is its coupled station, bound for the same planet, and nothing else.
-        else if (sch.Zustand == ZustandUnterwegs && sch.Besitzer != BesitzerPiraten && sch.Partner > 0 &&
-                 !(s.Schiffe(sch.Partner).TypKuerzel == "TSR " && s.Schiffe(sch.Partner).Zustand == ZustandGekoppelt &&
-                   s.Schiffe(sch.Partner).Partner == n && s.Schiffe(sch.Partner).ZielStern == sch.ZielStern))
+        // Outside an attack a player's ship is linked only as a coupled pair: a freighter and its
+        // station, pointing at each other, at the same planet. Every travel order and landing
+        // takes the partner along, and a lost freighter takes it down with itself.
+        else if (sch.Besitzer != BesitzerPiraten && sch.Zustand != ZustandAngriff && sch.Partner > 0 &&
+                 !GekoppeltesPaar(s, n))
             p.grund = "Schiffe(" + std::to_string(n) + ").Partner = " + std::to_string(sch.Partner) +
-                      " ist keine angekoppelte Raumstation";
+                      " ist kein angekoppeltes Gegenstück";
     }
     // The traders wander from planet to planet of the galaxy.
     for (int h = ErsterHaendler; h <= LetzterHaendler && p.Gut(); ++h) {
@@ -443,15 +453,14 @@ std::string MitEndung(const std::string& name) {
 }
 
 // A file name the dialogues can offer and open: every character printable in Windows-1252, one
-// name of its own inside Daten (no separator, no ".."), and not hidden (the save dialogue cuts a
-// name before its first "." and would be left with nothing).
+// name of its own inside Daten (no separator), and not hidden (the save dialogue cuts a name
+// before its first "." and would be left with nothing; "." and ".." are folders).
 bool ZeigbarerDateiname(const std::string& ansi) {
-    if (ansi.empty() || ansi[0] == '.' || ansi.find("..") != std::string::npos) return false;
+    if (ansi.empty() || ansi[0] == '.') return false;
     return std::none_of(ansi.begin(), ansi.end(), [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
         // Control characters and the five codes Windows-1252 leaves without a character.
-        return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '/' ||
-               c == '\\';
+        return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '/';
     });
 }
 

@@ -216,7 +216,7 @@ TEST(SpielstandGrenzen, TheSaveRefusesWhatTheLoadWouldRefuseAsItDoesAFailedWrite
     EXPECT_EQ(abgelehnt.dauer, schreibfehler.dauer);
     EXPECT_EQ(schreibfehler.alt, "alt");
     EXPECT_EQ(abgelehnt.alt, "alt");
-    EXPECT_FALSE(abgelehnt.tmpUebrig) << "nothing was begun beside the old file";
+    EXPECT_FALSE(abgelehnt.tmpUebrig) << "no temporary file is left beside the old file";
 }
 
 }  // namespace

@@ -172,6 +172,13 @@ void StationImSchlepp(frmTalvoran& f, Integer ziel) {
     f.Schiffe(2).ZielStern = ziel;
 }
 
+// The travelling freighter 1 of the two-player state landed where it was going.
+void Gelandet(Schiff& s) {
+    s.Zustand = ZustandGelandet;
+    s.HerkunftStern = 0;
+    s.Restdauer = 0;
+}
+
 TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAccepted) {
     struct Fall {
         const char* wo;  // the start of the reason, empty for a file that must load
@@ -245,9 +252,10 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
              f.Schiffe(1).Zustand = ZustandAngriff;
              f.Schiffe(1).Partner = Piratenhauptquartier;
          }},
-        // What the rounds would carry out of the bounds: a pirate at SOL III (it would move on to a
-        // record of no system), a travelling ship whose partner is no station coupled to it (the
-        // landing would put a trader or a pirate at SOL III or land a ship on its way).
+        // What the rounds and the orders would carry out of the bounds: a pirate at SOL III (it
+        // would move on to a record of no system), a player's ship linked to anything but its
+        // coupled partner outside an attack (a travel order or the landing would put a trader or a
+        // pirate at SOL III or land a ship on its way).
         {"Schiffe(2) ist ein Pirat",
          [](frmTalvoran& f) {
              f.Schiffe(2).Besitzer = BesitzerPiraten;
@@ -262,6 +270,20 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
         {"Schiffe(1).Partner = 1005", [](frmTalvoran& f) { f.Schiffe(1).Partner = ErsterHaendler; }},
         {"Schiffe(1).Partner = 2", [](frmTalvoran& f) { f.Schiffe(1).Partner = 2; }},
         {"Schiffe(1).Partner = 2", [](frmTalvoran& f) { StationImSchlepp(f, 26); }},
+        {"Schiffe(1).Partner = 3",
+         [](frmTalvoran& f) {
+             Gelandet(f.Schiffe(1));
+             f.Schiffe(1).Partner = 3;
+             f.Schiffe(3) = f.Schiffe(1);
+             f.Schiffe(3).Besitzer = BesitzerPiraten;
+             f.Schiffe(3).TypKuerzel = "FSS ";
+             f.Schiffe(3).Partner = 0;
+         }},
+        {"Schiffe(2).Partner = 1",
+         [](frmTalvoran& f) {
+             StationImSchlepp(f, 25);
+             f.Schiffe(1).Partner = 0;
+         }},
         // What a game can reach loads: every amount kept as a Long to the ends of its range, where
         // the game's sums stop.
         {"", [](frmTalvoran& f) { f.Geld(1) = -9'000'000; }},
@@ -279,8 +301,22 @@ TEST(SpielstandDatei, ValuesOutsideTheirBoundsAreRefusedAndLegitimateExtremesAcc
          }},
         {"", [](frmTalvoran& f) { f.Jahr = std::numeric_limits<Long>::min(); }},
         {"", [](frmTalvoran& f) { f.Schiffe(1).Treibstoff = -TreibstoffGrenze; }},
-        // A freighter towing its station, and a pirate in a system.
+        // A freighter towing its station, parked with it, or in the spacedocks with it; and a
+        // pirate in a system.
         {"", [](frmTalvoran& f) { StationImSchlepp(f, 25); }},
+        {"",
+         [](frmTalvoran& f) {
+             StationImSchlepp(f, 25);
+             Gelandet(f.Schiffe(1));
+         }},
+        {"",
+         [](frmTalvoran& f) {
+             StationImSchlepp(f, SolIII);
+             Gelandet(f.Schiffe(1));
+             f.Schiffe(1).ZielStern = SolIII;
+             f.Schiffe(1).Zustand = ZustandWerftLaderaum;
+             f.Schiffe(1).Restdauer = 2;
+         }},
         {"",
          [](frmTalvoran& f) {
              f.Schiffe(2).Besitzer = BesitzerPiraten;
@@ -388,12 +424,14 @@ TEST(SpielstandOrdner, EveryTvrFileTheGameCanShowIsOfferedAndNothingLeavesDaten)
         {"🚀.tvr", Datei, {}},
         {"a\tb.tvr", Datei, {}},
         {"\xC2\x81.tvr", Datei, {}},
-        // Not a saved game, hidden, or a separator of another platform.
+        // Not a saved game, or hidden.
         {"notiz.txt", Datei, {}},
         {"A.tvr.tmp", Datei, {}},
         {".tvr", Datei, {}},
         {".versteckt.tvr", Datei, {}},
-        {"a\\b.tvr", Datei, {}},
+        // A backslash is a character like any other here, and two dots inside a name are no folder.
+        {"a\\b.tvr", Datei, {"a\\b.tvr"}},
+        {"Spiel..alt.tvr", Datei, {"Spiel..alt.tvr"}},
         {"x.tvr", Ordner, {}},
         {"Weg.tvr", LinkHinaus, {}},
         {"Tot.tvr", LinkTot, {}},
@@ -468,9 +506,9 @@ TEST(SpielstandOrdner, EveryNameANameOfTheListingCouldBeBecomesAFileInDaten) {
         {"\xDF", "\xC3\x9F.tvr"},
         {"../x", ""},
         {"a/b", ""},
-        {"a\\b", ""},
+        {"a\\b", "a\\b.tvr"},
         {"..", ""},
-        {"a..b", ""},
+        {"a..b", "a..b.tvr"},
         {"", ""},
         {".tvr", ""},
         {"/etc/passwd", ""},
@@ -612,12 +650,19 @@ TEST(SpielSichern, ABrowsedOrTypedListedNameSavesOverThatGameAfterTheQuestion) {
         bool frage;           // asked "Überschreiben?"
     };
     const Fall faelle[] = {
-        // The list cuts names before their first ".", and a name as browsed is that listed file.
+        // A browsed name and ".tvr" is that listed game; the list cuts names before their first
+        // ".", so a dotted name is another game's.
         {{"Spiel1_alt.tvr"}, "key up\nkey enter\nkey enter\n", "Spiel1_alt", "Spiel1_alt.tvr", true},
         {{"ALT.TVR"}, "key up\nkey enter\nkey enter\n", "ALT", "ALT.TVR", true},
         {{"Mein Spiel.tvr"}, "key up\nkey enter\nkey enter\n", "Mein Spiel", "Mein Spiel.tvr", true},
-        {{"x.tvr", "x.y.tvr"}, "key up\nkey up\nkey enter\nkey enter\n", "x", "x.y.tvr", true},
-        {{"x.tvr", "x.y.tvr"}, "key up\nkey enter\nkey enter\n", "x", "x.tvr", true},
+        {{"x.tvr", "x.y.tvr"}, "key up\nkey up\nkey enter\nkey enter\n", "x", "x.tvr", true},
+        {{"x.y.tvr"}, "key up\nkey enter\n", "x", "x.tvr", false},
+        // A name longer than the field shows as far as the field reaches, before the action box's edge.
+        {{"Ein Spielstand mit einem sehr langen Namen aus dem alten Ordner.tvr"},
+         "key up\nkey enter\nkey enter\n",
+         "Ein Spielstand mit einem ",
+         "Ein Spielstand mit einem sehr langen Namen aus dem alten Ordner.tvr",
+         true},
         // A typed name finds the listed game of that name in any case.
         {{"ALT.TVR"}, "text alt\nkey enter\nkey enter\n", "alt", "ALT.TVR", true},
         {{"Alt.tvr", "ALT.TVR"}, "text Alt\nkey enter\nkey enter\n", "Alt", "Alt.tvr", true},
