@@ -1,5 +1,6 @@
 // Talvoran: the window opens, its load event arms the start timer, and the game runs inside it.
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -33,6 +34,13 @@ int main(int, char**) {
     } catch (const plat::ProgramEnd& ende) {
         // The player has seen the box already.
         if (!ende.reason.empty()) std::cerr << "Talvoran: " << ende.reason << std::endl;
+        if (ende.signal != 0) {
+            // Once the window and the tune are gone, the program dies of the signal, so that the
+            // shell that started it stops as well (Ctrl+C in a script).
+            fenster.reset();
+            std::signal(ende.signal, SIG_DFL);
+            std::raise(ende.signal);
+        }
         return ende.exitCode;
     } catch (const std::exception& fehler) {
         // The game is gone: its handlers must not see the box's events.

@@ -117,7 +117,13 @@ Integer WareFuer(int radius, Single r) {
 
 // The planet list cannot make this galaxy: tell the player and end the program.
 [[noreturn]] void PlanetenlisteUnbrauchbar(frmTalvoran& f, const std::string& problem) {
-    f.Fenster.MessageBox(plat::BoxKind::Error, "Talvoran", problem + "\n\nDas Programm wird beendet."_a);
+    try {
+        f.Fenster.MessageBox(plat::BoxKind::Error, "Talvoran", problem + "\n\nDas Programm wird beendet."_a);
+    } catch (plat::ProgramEnd& ende) {
+        // A signal while the box is up ends the program all the same; the reason is still told.
+        ende.reason = Utf8(problem);
+        throw;
+    }
     f.Mci.MCI_Stop();
     f.PROGRAMM_ABBRECHEN(problem);
 }

@@ -40,6 +40,7 @@ public:
 struct ProgramEnd {
     int exitCode = 0;
     std::string reason{};
+    int signal = 0;  // the signal that ended the program, if one did
 };
 
 // Playback of one MIDI file at a time. Results are reported but the game may ignore them.

@@ -166,14 +166,23 @@ public:
             // meanwhile comes once after the box, as after a fixed pause. The end of a tune is
             // kept for the game; a second close request is not asked while the box asks.
             std::vector<SDL_Event> kept;
+            // Only what the player does once the box is there answers it: not a key still held or
+            // typed ahead, nor the release of a button pressed before.
+            SDL_PumpEvents();
+            const Uint32 shown = SDL_GetTicks();
+            bool pressed = false;
             while (!answer) {
                 EndOnSignal();
                 SDL_Event e;
                 if (!SDL_WaitEventTimeout(&e, kSignalCheckMs)) continue;
                 if (e.type == SDL_KEYDOWN) {
-                    answer = box.Key(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
+                    if (e.key.repeat == 0 && e.key.timestamp > shown)
+                        answer = box.Key(SdlVirtualKey(int(e.key.keysym.sym), int(e.key.keysym.scancode)));
+                } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    pressed = pressed || (e.button.button == SDL_BUTTON_LEFT && e.button.timestamp > shown);
                 } else if (e.type == SDL_MOUSEBUTTONUP) {
-                    answer = box.Click(e.button.x, e.button.y);
+                    if (pressed && e.button.button == SDL_BUTTON_LEFT) answer = box.Click(e.button.x, e.button.y);
+                    pressed = false;
                 } else if (e.type == SDL_WINDOWEVENT) {
                     if (IsExposure(e)) Present(true);
                 } else if (e.type == SDL_USEREVENT) {
@@ -273,7 +282,8 @@ private:
                 if (IsExposure(e)) Present(true);
                 break;
             default:
-                if (e.type == SDL_USEREVENT && e.user.code == int(kMediaEventCode) && sink_)
+                if (e.type == SDL_USEREVENT && e.user.code == int(kMediaEventCode) && sink_ &&
+                    music_->EndIsCurrent(e.user.data1))
                     sink_->MediaNotify(int(kMediaEventCode), 1);
                 break;
         }
@@ -287,7 +297,7 @@ private:
     // A signal ends the program as the close button's "no" does: nothing is saved, and the tune
     // stops when the window goes. The exit status is the shell's for a signal.
     static void EndOnSignal() {
-        if (int number = gSignal.load()) throw ProgramEnd{128 + number};
+        if (int number = gSignal.load()) throw ProgramEnd{128 + number, {}, number};
     }
 
     void FireTimers() {

@@ -37,10 +37,11 @@ SdlMusic::SdlMusic(std::uint32_t endEventCode) : endEventCode_(endEventCode) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    synth_ = std::make_unique<Synthesizer>(Synthesizer::SoundFont(), [code = endEventCode_] {
+    synth_ = std::make_unique<Synthesizer>(Synthesizer::SoundFont(), [code = endEventCode_](std::uint64_t request) {
         SDL_Event e{};
         e.type = SDL_USEREVENT;
         e.user.code = int(code);
+        e.user.data1 = reinterpret_cast<void*>(std::uintptr_t(request));  // which play ended
         SDL_PushEvent(&e);  // thread-safe; the window's event processing takes it from here
     });
     SDL_PauseAudioDevice(device_, 0);
@@ -71,6 +72,10 @@ bool SdlMusic::Play(const std::string& path, bool notify) {
     synth_->Play(it->second, notify);
     playing_ = path;
     return true;
+}
+
+bool SdlMusic::EndIsCurrent(const void* request) {
+    return synth_ && synth_->IsCurrent(std::uint64_t(reinterpret_cast<std::uintptr_t>(request)));
 }
 
 void SdlMusic::Close(const std::string& path) {

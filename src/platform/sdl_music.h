@@ -27,6 +27,10 @@ public:
     // False without an audio device, and then every call does nothing.
     bool Available() const override { return device_ != 0; }
 
+    // An end event (its user.data1) of the tune playing now: one that was still queued when the
+    // tune was stopped or another one started is stale.
+    bool EndIsCurrent(const void* request);
+
     // Waits until the sound font is loaded; false when there is none (the tunes are not heard).
     bool WaitLoaded() { return synth_ && synth_->WaitLoaded(); }
 

@@ -35,7 +35,7 @@ std::string Synthesizer::SoundFont() {
     return {};
 }
 
-Synthesizer::Synthesizer(const std::string& soundFont, std::function<void()> tuneEnded)
+Synthesizer::Synthesizer(const std::string& soundFont, std::function<void(std::uint64_t)> tuneEnded)
     : tuneEnded_(std::move(tuneEnded)), fluid_(std::make_unique<Fluid>()), loadDone_(loadResult_.get_future()) {
     loader_ = std::thread([this, soundFont] { Load(soundFont); });
 }
@@ -76,6 +76,11 @@ void Synthesizer::Play(Tune tune, bool notify) {
 
 void Synthesizer::Stop() {
     Play(nullptr, false);
+}
+
+bool Synthesizer::IsCurrent(std::uint64_t request) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return request == request_;
 }
 
 void Synthesizer::Render(std::int16_t* stereo, int frames) {
@@ -125,7 +130,7 @@ void Synthesizer::Render(std::int16_t* stereo, int frames) {
         ended_ = true;
         if (fluid_player_get_total_ticks(f.player) > 0) {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (request_ == rendering_ && notify_ && tuneEnded_) tuneEnded_();
+            if (request_ == rendering_ && notify_ && tuneEnded_) tuneEnded_(rendering_);
         }
     }
 }

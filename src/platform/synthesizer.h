@@ -29,8 +29,9 @@ public:
 
     // Loads the font on a thread of its own, so that the caller never waits for it; until it is
     // loaded, and for good without a font, the output is silence. tuneEnded is called on the
-    // rendering thread when a tune that asked for it has played to its end.
-    Synthesizer(const std::string& soundFont, std::function<void()> tuneEnded);
+    // rendering thread when a tune that asked for it has played to its end, with the number of
+    // the request that played it.
+    Synthesizer(const std::string& soundFont, std::function<void(std::uint64_t request)> tuneEnded);
     ~Synthesizer();
     Synthesizer(const Synthesizer&) = delete;
     Synthesizer& operator=(const Synthesizer&) = delete;
@@ -43,6 +44,9 @@ public:
     void Play(Tune tune, bool notify);
     // The tune playing now stops; once this returns, no end of it is reported.
     void Stop();
+    // True while the request of a reported end is still the last Play or Stop: an end that was
+    // on its way when another tune started, or the tune stopped, is no longer current.
+    bool IsCurrent(std::uint64_t request);
 
     // The rendering thread: the next frames, interleaved left and right.
     void Render(std::int16_t* stereo, int frames);
@@ -51,7 +55,7 @@ private:
     struct Fluid;
     void Load(const std::string& soundFont);
 
-    std::function<void()> tuneEnded_;
+    std::function<void(std::uint64_t)> tuneEnded_;
     std::unique_ptr<Fluid> fluid_;
     std::atomic<bool> loaded_{false};
     std::promise<bool> loadResult_;

@@ -71,15 +71,21 @@ TEST(Programmabbruch, AnUnusablePlanetListEndsTheRunWithItsReasonAndStatusOne) {
     }
 }
 
+// Without a display: the X11 driver asked for by name fails, and left to itself SDL would fall
+// back to a driver that shows nothing, a game no one could see or end.
 TEST(Programmabbruch, AWindowThatCannotOpenIsToldOnStandardErrorWithStatusOne) {
-    const fs::path dir = EigenerOrdner("ohne-fenster");
-    const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 20 " +
-                               std::string(TALVORAN_PROGRAM_DIR) + "/talvoran 2> " + (dir / "e.txt").string();
-    const int status = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(Lesen(dir / "e.txt").find("Talvoran: Das Fenster kann nicht geöffnet werden: "), std::string::npos)
-        << Lesen(dir / "e.txt");
+    for (const char* treiber : {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER"}) {
+        SCOPED_TRACE(treiber);
+        const fs::path dir = EigenerOrdner("ohne-fenster");
+        const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(treiber) +
+                                   " SDL_AUDIODRIVER=dummy timeout 20 " + std::string(TALVORAN_PROGRAM_DIR) +
+                                   "/talvoran 2> " + (dir / "e.txt").string();
+        const int status = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(Lesen(dir / "e.txt").find("Talvoran: Das Fenster kann nicht geöffnet werden: "), std::string::npos)
+            << Lesen(dir / "e.txt");
+    }
 }
 
 }  // namespace

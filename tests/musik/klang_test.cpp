@@ -55,8 +55,13 @@ Gehoert Hoeren(plat::Synthesizer& synth, const int& enden, double hoechstens) {
 
 TEST(Klang, EveryTunePeaksBelowMinusOneDecibelWithoutClippingAndAboveMinusTwelve) {
     int enden = 0;
-    plat::Synthesizer synth(plat::Synthesizer::SoundFont(), [&enden] { ++enden; });
+    std::uint64_t gemeldet = 0;
+    plat::Synthesizer synth(plat::Synthesizer::SoundFont(), [&](std::uint64_t request) {
+        ++enden;
+        gemeldet = request;
+    });
     ASSERT_TRUE(synth.WaitLoaded()) << "the General MIDI font of fluid-soundfont-gm";
+    std::uint64_t vorige = 0;
     for (const char* name : {"EinleitungTalvoran", "ForschungTalvoran", "DTWTalvoran", "MeteorTalvoran",
                              "LagerbrandTalvoran", "ErnennungTalvoran", "OrdenTalvoran"}) {
         SCOPED_TRACE(name);
@@ -67,14 +72,22 @@ TEST(Klang, EveryTunePeaksBelowMinusOneDecibelWithoutClippingAndAboveMinusTwelve
         EXPECT_EQ(g.vollAusschlag, 0);
         EXPECT_LE(g.spitze, kSpitzeHoechstens);
         EXPECT_GT(g.spitze, kSpitzeMindestens);
+        // The end names its own play; the end of the tune before is stale now.
+        EXPECT_TRUE(synth.IsCurrent(gemeldet));
+        if (vorige != 0) {
+            EXPECT_FALSE(synth.IsCurrent(vorige));
+        }
+        vorige = gemeldet;
     }
+    synth.Stop();
+    EXPECT_FALSE(synth.IsCurrent(vorige)) << "stopped";
 }
 
 TEST(Klang, NoEndIsReportedForAStoppedTuneAFileThatIsNoTuneOrWithoutTheFont) {
     const std::string meteor = std::string(TALVORAN_SOURCE_DIR) + "/assets/Musik/MeteorTalvoran.mid";
     int enden = 0;
     {
-        plat::Synthesizer synth(plat::Synthesizer::SoundFont(), [&enden] { ++enden; });
+        plat::Synthesizer synth(plat::Synthesizer::SoundFont(), [&enden](std::uint64_t) { ++enden; });
         ASSERT_TRUE(synth.WaitLoaded());
         synth.Play(Datei(meteor), true);
         EXPECT_GT(Hoeren(synth, enden, 2).spitze, 1000) << "heard";
@@ -92,7 +105,7 @@ TEST(Klang, NoEndIsReportedForAStoppedTuneAFileThatIsNoTuneOrWithoutTheFont) {
         synth.Play(Datei(meteor), false);
         EXPECT_EQ(Hoeren(synth, enden, 30).enden, 0) << "not asked for";
     }
-    plat::Synthesizer ohneFont("", [&enden] { ++enden; });
+    plat::Synthesizer ohneFont("", [&enden](std::uint64_t) { ++enden; });
     EXPECT_FALSE(ohneFont.WaitLoaded());
     ohneFont.Play(Datei(meteor), true);
     const Gehoert g = Hoeren(ohneFont, enden, 30);

@@ -1,10 +1,15 @@
 // The message box the window draws on the game's surface: what it shows, how it is answered, and
 // that the game's picture and settings are back unchanged when it closes.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "platform/keymap.h"
+#include "platform/platform.h"
 #include "platform/surface_box.h"
 
 namespace {
@@ -139,6 +144,49 @@ TEST_F(Meldungsfenster, LongTextsAreWrappedAndLineBreaksKept) {
     EXPECT_GE(box.Area().y1, 0);
     EXPECT_LE(box.Area().y2, 767);
     EXPECT_LT(box.Lines().size(), 60u);
+}
+
+// The window's own box: a key typed ahead of it, a key held down and the release of a button
+// pressed before it answer nothing; the first key pressed while it is up does.
+TEST(SdlMeldungsfenster, IsAnsweredOnlyByWhatComesWhileItIsUp) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    plat::SdlOptions o;
+    o.programDir = TALVORAN_PROGRAM_DIR;
+    auto fenster = plat::CreateSdlPlatform(o);
+    ASSERT_TRUE(fenster);
+    ASSERT_TRUE(fenster->OpenFont());
+    auto taste = [](SDL_Keycode sym, SDL_Scancode code, Uint8 wiederholt) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = code;
+        e.key.repeat = wiederholt;
+        SDL_PushEvent(&e);
+    };
+    auto loslassen = [] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 512;
+        e.button.y = 384;
+        SDL_PushEvent(&e);
+    };
+    taste(SDLK_RETURN, SDL_SCANCODE_RETURN, 0);  // typed ahead: it would answer "Ja"
+    SDL_Delay(5);
+    // Until the box has taken its answer, however long it takes to come up on a busy machine.
+    std::atomic<bool> beantwortet{false};
+    std::thread spaeter([&] {
+        while (!beantwortet) {
+            SDL_Delay(100);
+            taste(SDLK_RETURN, SDL_SCANCODE_RETURN, 1);
+            loslassen();
+            taste(SDLK_n, SDL_SCANCODE_N, 0);
+        }
+    });
+    const BoxAnswer antwort = fenster->MessageBox(BoxKind::YesNoQuestion, "Talvoran beenden", "Frage?");
+    beantwortet = true;
+    spaeter.join();
+    EXPECT_EQ(antwort, BoxAnswer::No);
 }
 
 }  // namespace
