@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=$(nproc)
 
-# The first command of the README, short of starting the game.
+# The play command, short of starting the game.
 scripts/play.sh --build-only
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORAN_WERROR=ON -DTALVORAN_SANITIZE=OFF \

@@ -223,7 +223,7 @@ public:
     // ---- Round and year (simulation) -----------------------------------------------------
     void RUNDE_AUSWERTEN();
     void JAHRESABSCHLUSS();
-    // Parts of the year-end step: inventions paid for by research, and the quest sites.
+    // Two pieces of the year-end step: inventions paid for by research, and the quest sites.
     void ERFINDUNGEN_VERGEBEN();
     void DTW_SUCHE();
     void KAMPF_AUSWERTEN();

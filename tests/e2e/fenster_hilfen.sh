@@ -53,6 +53,31 @@ bildschirm() {
   xwd -id "$wid" -silent | convert xwd:- "bmp3:$1"
 }
 
+# Takes screenshots into $1 until the box given by the other arguments (kind, title, text) is seen
+# in one, for at most 10 s, so that a busy machine has its time; prints the box's buttons as
+# "$pruefung" does. Fails when the box never shows.
+box_sehen() {
+  local bild=$1 i
+  shift
+  for i in $(seq 50); do
+    bildschirm "$bild"
+    if "$pruefung" "$bild" "$@" > "$bild.txt" 2> /dev/null; then cat "$bild.txt"; return 0; fi
+    sleep 0.2
+  done
+  "$pruefung" "$bild" "$@"
+}
+
+# Takes screenshots into $2 until one equals the picture $1 (with "$vergleich"), for at most 10 s.
+bild_abwarten() {
+  local i
+  for i in $(seq 50); do
+    bildschirm "$2"
+    if "$vergleich" "$1" "$2" > /dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  "$vergleich" "$1" "$2"
+}
+
 # Waits at most $1 ms for the game to end; sets status (its exit status) and dauer (ms waited).
 ende_abwarten() {
   local von=$(date +%s%3N)

@@ -16,24 +16,16 @@ sleep 1.5
 bildschirm "$arbeit/vorher.bmp"
 
 "$schliessen" "$wid"
-sleep 1
-bildschirm "$arbeit/frage.bmp"
-"$pruefung" "$arbeit/frage.bmp" "${frage[@]}" > "$arbeit/knoepfe.txt" || { echo "the close query is not shown"; exit 1; }
+box_sehen "$arbeit/frage.bmp" "${frage[@]}" > "$arbeit/knoepfe.txt" || { echo "the close query is not shown"; exit 1; }
 read -r _ x y < <(grep '^Ja ' "$arbeit/knoepfe.txt")
 xdotool mousemove --window "$wid" "$x" "$y" click 1
-sleep 1
-bildschirm "$arbeit/auskunft.bmp"
-"$pruefung" "$arbeit/auskunft.bmp" "${auskunft[@]}" > /dev/null || { echo "no information box after Ja"; exit 1; }
+box_sehen "$arbeit/auskunft.bmp" "${auskunft[@]}" > /dev/null || { echo "no information box after Ja"; exit 1; }
 xdotool key --clearmodifiers Return
-sleep 1
-bildschirm "$arbeit/nachher.bmp"
-"$vergleich" "$arbeit/vorher.bmp" "$arbeit/nachher.bmp" || { echo "the screen under the boxes is not back"; exit 1; }
+bild_abwarten "$arbeit/vorher.bmp" "$arbeit/nachher.bmp" || { echo "the screen under the boxes is not back"; exit 1; }
 kill -0 "$pid" || { echo "the game ended after Ja"; exit 1; }
 
 "$schliessen" "$wid"
-sleep 1
-bildschirm "$arbeit/frage2.bmp"
-"$pruefung" "$arbeit/frage2.bmp" "${frage[@]}" > /dev/null || { echo "the second close query is not shown"; exit 1; }
+box_sehen "$arbeit/frage2.bmp" "${frage[@]}" > /dev/null || { echo "the second close query is not shown"; exit 1; }
 xdotool key --clearmodifiers n
 ende_abwarten 3000
 echo "ended $dauer ms after N with status $status"

@@ -14,10 +14,8 @@ ordner=$(realpath "$ordner")
 
 spiel_starten "$ordner/$(basename "$game")"
 tippen "$skript"
-sleep 1
-bildschirm "$arbeit/fehler.bmp"
 grund="Die Datei $ordner/Planetenliste.bin fehlt oder lässt sich nicht lesen."
-"$pruefung" "$arbeit/fehler.bmp" error Talvoran "$grund"$'\n\nDas Programm wird beendet.' > /dev/null ||
+box_sehen "$arbeit/fehler.bmp" error Talvoran "$grund"$'\n\nDas Programm wird beendet.' > /dev/null ||
   { echo "the planet list's error is not shown"; exit 1; }
 kill -0 "$pid" || { echo "the game ended before the box was answered"; exit 1; }
 xdotool key --clearmodifiers Return

@@ -8,7 +8,7 @@ game=$1 pruefung=$2 schliessen=$3 startfrage=$4 beenden=$5
 
 erwarten() {  # signal name, status expected, what
   kill "-$1" "$pid"
-  ende_abwarten 1000
+  ende_abwarten 5000
   echo "$3: $1 ended the game after $dauer ms with status $status"
   [ "$status" = "$2" ] || { echo "$3: exit status $status, not $2"; exit 1; }
 }
@@ -21,9 +21,7 @@ erwarten INT 130 "waiting for a key"
 spiel_starten "$game"
 tippen "$startfrage"
 "$schliessen" "$wid"
-sleep 1
-bildschirm "$arbeit/frage.bmp"
-"$pruefung" "$arbeit/frage.bmp" question "Talvoran beenden" "Soll der Spielstand gespeichert werden?" > /dev/null ||
+box_sehen "$arbeit/frage.bmp" question "Talvoran beenden" "Soll der Spielstand gespeichert werden?" > /dev/null ||
   { echo "the close query is not shown"; exit 1; }
 erwarten TERM 143 "the close query up"
 

@@ -70,7 +70,9 @@ int AbweichungenVomSchiff(TestSpiel& t, int x) {
 TEST(Intro, ThePirateShipSlidesOnePixelEvery50Ms) {
     TestSpiel t("at 2800 key space\n");  // ends after the first step
     ASSERT_EQ(t.Laufen().exitCode, 0);
-    // After step 1 the ship's last copy stands at x 1028 - 3 = 1025: outside the window.
+    // After step 1 the ship's last copy stands at x 1028 - 3 = 1025: outside the window. (The
+    // picture's two leftmost columns are black, so this sees a copy three or more pixels early;
+    // the exact place is pinned after step 3.)
     EXPECT_EQ(AbweichungenVomSchiff(t, 1025), 0);
     TestSpiel u("at 3100 key space\n");  // ends after step 3: last copy at 1028 - 9 = 1019
     ASSERT_EQ(u.Laufen().exitCode, 0);
