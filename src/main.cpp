@@ -26,7 +26,8 @@ int Abbruch(plat::Platform& fenster, const std::string& grund) {
 int main(int, char**) {
     auto fenster = plat::CreateSdlPlatform({});
     if (!fenster) return 1;
-    if (!fenster->OpenFont()) return Abbruch(*fenster, "Die Schrift Liberation Mono wurde nicht gefunden (Paket fonts-liberation).");
+    if (!fenster->OpenFont())
+        return Abbruch(*fenster, "Die Schrift Liberation Mono wurde nicht gefunden (Paket fonts-liberation).");
     try {
         talvoran::frmTalvoran form(*fenster);
         form.Form_Load();

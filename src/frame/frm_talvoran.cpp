@@ -36,7 +36,17 @@ void frmTalvoran::AUF_TASTE_WARTEN() {
 
 void frmTalvoran::PROGRAMM_BEENDEN() { throw plat::ProgramEnd{0}; }
 
-void frmTalvoran::PROGRAMM_ABBRECHEN(const std::string& Grund) { throw plat::ProgramEnd{1, Utf8(Grund)}; }
+void frmTalvoran::PROGRAMM_ABBRECHEN(const std::string& Grund) {
+    try {
+        Fenster.MessageBox(plat::BoxKind::Error, "Talvoran", Grund + "\n\nDas Programm wird beendet."_a);
+    } catch (plat::ProgramEnd& ende) {
+        // A signal while the box is up ends the program all the same; the reason is still told.
+        ende.reason = Utf8(Grund);
+        throw;
+    }
+    Mci.MCI_Stop();
+    throw plat::ProgramEnd{1, Utf8(Grund)};
+}
 
 std::string frmTalvoran::PlanetenName(long stern) const {
     if (!Sterne.Gueltig(stern)) return {};

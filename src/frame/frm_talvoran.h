@@ -308,8 +308,8 @@ public:
     }
     // Ends the program at once; callers stop the music first.
     [[noreturn]] void PROGRAMM_BEENDEN();
-    // Ends the program at once after an error the player has been told of: a failed run, with
-    // the reason on standard error.
+    // Ends the program after an error: the player is told in an error box, the music stops, and
+    // the run fails with the reason on standard error.
     [[noreturn]] void PROGRAMM_ABBRECHEN(const std::string& Grund);
 
     // One fresh uniform draw in [0, 1).

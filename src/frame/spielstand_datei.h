@@ -71,8 +71,8 @@ bool ErlaubtesZeichen(unsigned char c);
 std::filesystem::path DatenOrdner(const std::string& programmOrdner);
 
 // The file of a saved game: a listed name ("ALT.TVR") as it is, any other name with ".tvr".
-// Empty for a name no listing offers (a character the game cannot show, a separator, "..", a
-// leading "."), so that no name reaches a path outside the folder. Names are stored on disk in
+// Empty for a name no listing offers (a character the game cannot show, a separator, a leading
+// "." as in "." and ".."), so that no name reaches a path outside the folder. Names are stored on disk in
 // UTF-8.
 std::filesystem::path SpielstandPfad(const std::string& programmOrdner, const std::string& ansiName);
 

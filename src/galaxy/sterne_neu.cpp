@@ -115,19 +115,6 @@ Integer WareFuer(int radius, Single r) {
     return 1;
 }
 
-// The planet list cannot make this galaxy: tell the player and end the program.
-[[noreturn]] void PlanetenlisteUnbrauchbar(frmTalvoran& f, const std::string& problem) {
-    try {
-        f.Fenster.MessageBox(plat::BoxKind::Error, "Talvoran", problem + "\n\nDas Programm wird beendet."_a);
-    } catch (plat::ProgramEnd& ende) {
-        // A signal while the box is up ends the program all the same; the reason is still told.
-        ende.reason = Utf8(problem);
-        throw;
-    }
-    f.Mci.MCI_Stop();
-    f.PROGRAMM_ABBRECHEN(problem);
-}
-
 }  // namespace
 
 void frmTalvoran::STERNE_NEU() {
@@ -138,11 +125,11 @@ void frmTalvoran::STERNE_NEU() {
     // The whole file.
     std::vector<std::string> eintraege;
     if (!PlanetenlisteLesen(pfad, eintraege))
-        PlanetenlisteUnbrauchbar(*this, "Die Datei "_a + datei + " fehlt oder lässt sich nicht lesen."_a);
+        PROGRAMM_ABBRECHEN("Die Datei "_a + datei + " fehlt oder lässt sich nicht lesen."_a);
     if (int(eintraege.size()) < anzahl)
-        PlanetenlisteUnbrauchbar(*this, "Die Datei "_a + datei + " enthält nur "_a + ZahlText(long(eintraege.size())) +
-                                            " vollständige Einträge; für "_a + ZahlText(anzahl) +
-                                            " Sternsysteme werden so viele gebraucht."_a);
+        PROGRAMM_ABBRECHEN("Die Datei "_a + datei + " enthält nur "_a + ZahlText(long(eintraege.size())) +
+                           " vollständige Einträge; für "_a + ZahlText(anzahl) +
+                           " Sternsysteme werden so viele gebraucht."_a);
 
     // The first N entries in alphabetical order, ignoring case; equal texts keep the file order.
     std::vector<std::string> List1(eintraege.begin(), eintraege.begin() + anzahl);
@@ -156,8 +143,8 @@ void frmTalvoran::STERNE_NEU() {
         // Bounded before it becomes an Integer: every point of its circle must fit the coordinates.
         const double wert = std::nearbyint(FeldWert(t.size() > 16 ? t.substr(16, 3) : std::string()));
         if (!(wert >= -HoechsterRadius && wert <= HoechsterRadius))
-            PlanetenlisteUnbrauchbar(*this, "In der Datei "_a + datei + " liegt der Radius des Sternsystems "_a +
-                                                Trimmen(name) + " außerhalb von -32767 bis 32767."_a);
+            PROGRAMM_ABBRECHEN("In der Datei "_a + datei + " liegt der Radius des Sternsystems "_a + Trimmen(name) +
+                               " außerhalb von -32767 bis 32767."_a);
         const Integer radius = Integer(wert);
         for (int n = 10 * s + 1; n <= 10 * s + 10; ++n) {
             Sterne(n).Name = name;
@@ -180,8 +167,8 @@ void frmTalvoran::STERNE_NEU() {
         const double radius = stern.Orbit;
         for (int neueOrte = 0;; ++neueOrte) {
             if (neueOrte > HoechstensNeueOrte)
-                PlanetenlisteUnbrauchbar(*this, "Mit den Radien der Datei "_a + datei + " findet das Sternsystem "_a +
-                                                    Trimmen(stern.Name) + " keinen freien Platz."_a);
+                PROGRAMM_ABBRECHEN("Mit den Radien der Datei "_a + datei + " findet das Sternsystem "_a +
+                                   Trimmen(stern.Name) + " keinen freien Platz."_a);
             const double winkel = double(Rnd()) * 10000.0;
             stern.X = Integer(Ganzzahl(radius * std::cos(winkel)));
             stern.Y = Integer(Ganzzahl(radius * std::sin(winkel)));
@@ -213,8 +200,8 @@ void frmTalvoran::STERNE_NEU() {
             const Integer p = zufallsPlanet();
             if (passt(Sterne(p).Orbit)) return p;
         }
-        PlanetenlisteUnbrauchbar(*this, "Unter den ersten "_a + ZahlText(anzahl) + " Einträgen der Datei "_a + datei +
-                                            " findet sich kein Sternsystem "_a + Ansi(wofuer) + "."_a);
+        PROGRAMM_ABBRECHEN("Unter den ersten "_a + ZahlText(anzahl) + " Einträgen der Datei "_a + datei +
+                           " findet sich kein Sternsystem "_a + Ansi(wofuer) + "."_a);
     };
 
     // The quest sites, near SOL; two may fall on one planet.

@@ -1,8 +1,7 @@
 // Some two thousand damaged copies of a real saved game: cut short, bits flipped, bytes overwritten,
 // bytes added or lost, values set to the ends of their widths, in tests small enough to run side
-// by side. Every copy is either refused or
-// loads into a state the game can go on with: played on for a few rounds and saved, it loads
-// again. None may crash (the sanitizer build runs this too).
+// by side. Every copy is either refused or loads into a state the game can go on with: played on
+// for a few rounds and saved, it loads again. None may crash (the sanitizer build runs this too).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
